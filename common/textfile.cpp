@@ -1,0 +1,230 @@
+#include "common/textfile.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 20;   // bytes read from the file at a time
+constexpr std::size_t kWindow = 4096;     // longest number the scanner takes
+
+inline bool is_space(char c)
+{
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+std::unique_ptr<TextFile> TextFile::open(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return nullptr;
+    // A folder opens for reading but holds no text.
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return std::unique_ptr<TextFile>(new TextFile(f, path, true));
+}
+
+std::unique_ptr<TextFile> TextFile::wrap(std::FILE* f, const std::string& name)
+{
+    return std::unique_ptr<TextFile>(new TextFile(f, name, false));
+}
+
+TextFile::TextFile(std::FILE* f, const std::string& name, bool owned)
+    : f_(f), owned_(owned), name_(name), buf_(kChunk + kWindow + 1)
+{
+}
+
+TextFile::~TextFile()
+{
+    if (owned_ && f_) std::fclose(f_);
+}
+
+bool TextFile::fill(std::size_t want)
+{
+    while (end_ - pos_ < want && !file_eof_) {
+        if (pos_ > 0) {
+            std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+            end_ -= pos_;
+            pos_ = 0;
+        }
+        std::size_t room = buf_.size() - 1 - end_;
+        if (room == 0) break;
+        std::size_t got = std::fread(buf_.data() + end_, 1, room, f_);
+        if (got == 0) file_eof_ = true;
+        end_ += got;
+        if (got > 0) last_byte_ = buf_[end_ - 1];
+    }
+    buf_[end_] = '\0';
+    return end_ - pos_ >= want;
+}
+
+void TextFile::skip_ws()
+{
+    for (;;) {
+        if (pos_ == end_ && !fill(1)) return;
+        const char* p = buf_.data() + pos_;
+        const char* e = buf_.data() + end_;
+        while (p < e && is_space(*p)) {
+            if (*p == '\n') ++line_;
+            ++p;
+        }
+        pos_ = p - buf_.data();
+        if (p < e) return;
+    }
+}
+
+bool TextFile::at_end()
+{
+    skip_ws();
+    return pos_ == end_;
+}
+
+bool TextFile::fail_here(const char* what)
+{
+    // At the end of the file, name its last line rather than the empty one
+    // after its last newline.
+    err_line_ = (pos_ == end_ && file_eof_ && last_byte_ == '\n' && line_ > 1) ? line_ - 1 : line_;
+    err_text_ = what;
+    return false;
+}
+
+void TextFile::fail_token(const char* what)
+{
+    err_line_ = line_;
+    std::string tok;
+    for (std::size_t i = pos_; i < end_ && !is_space(buf_[i]) && tok.size() < 24; ++i) {
+        unsigned char c = static_cast<unsigned char>(buf_[i]);
+        tok += (c >= 32 && c < 127) ? static_cast<char>(c) : '?';
+    }
+    err_text_ = "'" + tok + "' " + what;
+}
+
+bool TextFile::read_int(int& v)
+{
+    skip_ws();
+    fill(kWindow);
+    if (pos_ == end_) return fail_here("end of file where a number belongs");
+    const char* p = buf_.data() + pos_;
+    const char* e = buf_.data() + end_;
+    bool neg = false;
+    if (*p == '-' || *p == '+') {
+        neg = (*p == '-');
+        ++p;
+    }
+    if (p == e || *p < '0' || *p > '9') {
+        fail_token("where a whole number belongs");
+        return false;
+    }
+    long long acc = 0;
+    bool big = false;
+    while (p < e && *p >= '0' && *p <= '9') {
+        acc = acc * 10 + (*p - '0');
+        if (acc > 1LL + INT_MAX) {
+            big = true;
+            acc = 1LL + INT_MAX;
+        }
+        ++p;
+    }
+    if (p == e && !file_eof_) {
+        fail_token("is too long to be a number");
+        return false;
+    }
+    long long val = neg ? -acc : acc;
+    if (big || val > INT_MAX || val < INT_MIN) {
+        fail_token("is out of the range of a whole number");
+        return false;
+    }
+    v = static_cast<int>(val);
+    pos_ = p - buf_.data();
+    return true;
+}
+
+bool TextFile::read_double(double& v)
+{
+    skip_ws();
+    fill(kWindow);
+    if (pos_ == end_) return fail_here("end of file where a number belongs");
+    const char* start = buf_.data() + pos_;
+    const char* e = buf_.data() + end_;
+    const char* p = start;
+    bool plus = (*p == '+');
+    if (plus) ++p;
+    double val = 0;
+    auto res = std::from_chars(p, e, val);
+    const char* stop = res.ptr;
+    const char* digits = (*p == '-') ? p + 1 : p;
+    const bool hex = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+    if (res.ec != std::errc() || stop == p || (plus && *p == '-') || hex) {
+        // Overflow, underflow, hexadecimal and the like: take strtod's
+        // reading, which is what a formatted read would give.
+        errno = 0;
+        char* endp = nullptr;
+        val = std::strtod(start, &endp);
+        stop = endp;
+        if (stop == start) {
+            fail_token("where a number belongs");
+            return false;
+        }
+    }
+    if (stop == e && !file_eof_) {
+        fail_token("is too long to be a number");
+        return false;
+    }
+    v = val;
+    pos_ = stop - buf_.data();
+    return true;
+}
+
+bool TextFile::read_line(std::string* out, std::size_t max)
+{
+    if (out) out->clear();
+    std::size_t taken = 0;
+    for (;;) {
+        if (pos_ == end_ && !fill(1)) {
+            if (taken == 0) return fail_here("end of file where a line belongs");
+            return true;
+        }
+        const char* p = buf_.data() + pos_;
+        std::size_t n = end_ - pos_;
+        if (n > max - taken) n = max - taken;
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', n));
+        std::size_t len = nl ? static_cast<std::size_t>(nl - p) + 1 : n;
+        if (out) out->append(p, len);
+        pos_ += len;
+        taken += len;
+        if (nl) {
+            ++line_;
+            return true;
+        }
+        if (taken >= max) return true;
+    }
+}
+
+bool TextFile::read_word(std::string& out, std::size_t width)
+{
+    out.clear();
+    skip_ws();
+    if (pos_ == end_ && !fill(1)) return fail_here("end of file where a word belongs");
+    while (out.size() < width) {
+        if (pos_ == end_ && !fill(1)) break;
+        char c = buf_[pos_];
+        if (is_space(c)) break;
+        out += c;
+        ++pos_;
+    }
+    return true;
+}
+
+void report_file_error(const TextFile& tf, int line, const std::string& what)
+{
+    std::printf("%s: line %d: %s\n", tf.name().c_str(), line, what.c_str());
+}

@@ -1,0 +1,105 @@
+// The view file every viewer writes at each load and reads back on request:
+// its common skeleton (the displacement rows, the result rows, and the view
+// values at its end), and the parameter step's derivation of the view from
+// the model's extents.
+#ifndef KORVAT_COMMON_VIEWFILE_H
+#define KORVAT_COMMON_VIEWFILE_H
+
+#include <cstdio>
+#include <string>
+
+#include "common/textfile.h"
+
+// The rescale factor for a model whose largest coordinate magnitude is A:
+// a power of ten from 1e-6 to 1e5.
+double rescale_factor(double A);
+// True when coordinates must be divided by the factor (it is not 1).
+inline bool rescale_needed(double f)
+{
+    return f > 1.01 || f < 0.99;
+}
+
+// Start values of the extents: every maximum -1e20, every minimum 1e20,
+// init_far -2.0.
+void extents_start();
+// Takes node point (x, y, z) into the extents.
+void extents_take(double x, double y, double z);
+// Divides the six extents by f (init_far stays).
+void extents_rescale(double f);
+
+// From the extents (already rescaled) and absolute_max_U: the axes, the tick
+// step, AxisLength_max, amplify_step0, the box, the orthographic start box,
+// the step sizes, the start translation, the cross-section start positions
+// and the mesh window size. init_far is first lowered to true_far.
+void view_from_extents();
+
+// A minimum and maximum with the node of each: the first node in node order
+// that holds the extreme.
+struct MinMax {
+    double* min;
+    double* max;
+    int* node_min;
+    int* node_max;
+    void start() const
+    {
+        *min = 1e20;
+        *max = -1e20;
+        *node_min = 10000000;
+        *node_max = 0;
+    }
+    void take(double v, int node) const
+    {
+        if (v > *max) {
+            *max = v;
+            *node_max = node;
+        }
+        if (v < *min) {
+            *min = v;
+            *node_min = node;
+        }
+    }
+};
+
+// ---- Writing ----
+// Lines 1 and 2: the title of the displacement table.
+void vf_disp_title(std::FILE* f);
+// A displacement row: the label filled to 23 characters, the nodes, the
+// bounds times coord_rescale.
+void vf_disp_row(std::FILE* f, const char* label, int nmin, int nmax, double vmin, double vmax);
+// The blank line and the two title lines of a result table.
+void vf_result_title(std::FILE* f, const char* title);
+// A result row: the label filled to 21 characters, the nodes and the bounds.
+// gap is the text between the second node and the first bound.
+void vf_result_row(std::FILE* f, const char* label, int nmin, int nmax, double vmin, double vmax,
+                   const char* gap = "   ");
+// The view values at the end of the file (its last eight lines).
+void vf_view_values(std::FILE* f);
+
+// ---- Reading back ----
+// Reads a view file row by row. Every value is stored as soon as it is read;
+// at the first thing that cannot be read one line names the file, the line
+// and what was found, and the rest keeps its value.
+class ViewFileReader {
+public:
+    explicit ViewFileReader(TextFile& f) : f_(f) {}
+    bool ok() const { return ok_; }
+    void skip_lines(int n);
+    void skip_ws();
+    // "%20s %5s <spaces>%d %d <spaces>%lf %lf\n": returns how many of the two
+    // bounds were read (0, 1 or 2).
+    int row(int& nmin, int& nmax, double& vmin, double& vmax);
+    // The view values of vf_view_values, each kept when it cannot be read.
+    void view_values();
+
+private:
+    bool integer(int& v);
+    bool real(double& v);
+    bool fail();
+    TextFile& f_;
+    bool ok_ = true;
+};
+
+// One printed line "FILE: cannot open ..." when the view file fails to open.
+void vf_open_failed(const char* file, const char* how);
+
+#endif

@@ -1,0 +1,200 @@
+// The text scanner keeps the meaning of the formatted reads the readers were
+// written for, across its chunk boundaries, and counts lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "common/echo.h"
+#include "common/textfile.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+std::unique_ptr<TextFile> open_text(const ktest::TempDir& dir, const std::string& text)
+{
+    return TextFile::open(dir.write("f", text));
+}
+
+TEST(TextFile, NumbersAsAFormattedReadTakesThem)
+{
+    ktest::TempDir dir;
+    auto f = open_text(dir, "  12 -7 +5 1.5 3e2 -.25 inf 1e400 0x10 7abc");
+    int i = 0;
+    double d = 0;
+    ASSERT_TRUE(f->read_int(i));
+    EXPECT_EQ(i, 12);
+    ASSERT_TRUE(f->read_int(i));
+    EXPECT_EQ(i, -7);
+    ASSERT_TRUE(f->read_int(i));
+    EXPECT_EQ(i, 5);
+    // "%d" stops at the point; "%lf" takes the rest.
+    ASSERT_TRUE(f->read_int(i));
+    EXPECT_EQ(i, 1);
+    ASSERT_TRUE(f->read_double(d));
+    EXPECT_DOUBLE_EQ(d, 0.5);
+    ASSERT_TRUE(f->read_double(d));
+    EXPECT_DOUBLE_EQ(d, 300.0);
+    ASSERT_TRUE(f->read_double(d));
+    EXPECT_DOUBLE_EQ(d, -0.25);
+    ASSERT_TRUE(f->read_double(d));
+    EXPECT_TRUE(std::isinf(d));
+    ASSERT_TRUE(f->read_double(d));
+    EXPECT_TRUE(std::isinf(d));   // out of range: what strtod gives
+    ASSERT_TRUE(f->read_double(d));
+    EXPECT_DOUBLE_EQ(d, 16.0);
+    ASSERT_TRUE(f->read_int(i));
+    EXPECT_EQ(i, 7);
+    EXPECT_FALSE(f->read_int(i));
+    EXPECT_EQ(i, 7);   // a failed read stores nothing
+    EXPECT_EQ(f->error_text(), "'abc' where a whole number belongs");
+}
+
+TEST(TextFile, FailuresSayWhatWasFound)
+{
+    struct Case {
+        const char* text;
+        bool as_int;
+        const char* error;
+        int line;
+    };
+    const Case cases[] = {
+        {"\n\n  -", true, "'-' where a whole number belongs", 3},
+        {"2147483648", true, "'2147483648' is out of the range of a whole number", 1},
+        {"-2147483649", true, "'-2147483649' is out of the range of a whole number", 1},
+        {"1\n", true, "end of file where a number belongs", 1},
+        {"x1.0", false, "'x1.0' where a number belongs", 1},
+        {"+-1", false, "'+-1' where a number belongs", 1},
+    };
+    ktest::TempDir dir;
+    for (const Case& c : cases) {
+        auto f = open_text(dir, c.text);
+        int i;
+        double d;
+        if (std::string(c.text) == "1\n") {
+            ASSERT_TRUE(f->read_int(i));
+        }
+        EXPECT_FALSE(c.as_int ? f->read_int(i) : f->read_double(d)) << c.text;
+        EXPECT_EQ(f->error_text(), c.error) << c.text;
+        EXPECT_EQ(f->error_line(), c.line) << c.text;
+    }
+    auto f = open_text(dir, "-2147483648");
+    int i = 0;
+    EXPECT_TRUE(f->read_int(i));
+    EXPECT_EQ(i, -2147483647 - 1);
+}
+
+TEST(TextFile, LinesAndHeaders)
+{
+    ktest::TempDir dir;
+    const std::string longest(8191, 'h');
+    auto f = open_text(dir, "title\r\n3\n\n  header one\n" + longest + "\n" + longest + "x 42\nlast");
+    std::string line;
+    ASSERT_TRUE(f->read_line(&line));
+    EXPECT_EQ(line, "title\r\n");   // a carriage return stays with the header
+    int i;
+    ASSERT_TRUE(f->read_int(i));
+    f->skip_ws();
+    EXPECT_EQ(f->line(), 4);
+    ASSERT_TRUE(f->read_line(&line));
+    EXPECT_EQ(line, "header one\n");
+    // Up to 8191 characters are taken, as fgets with 8192 bytes takes them:
+    // the newline after 8191 is left as white space before the data.
+    ASSERT_TRUE(f->read_line(&line));
+    EXPECT_EQ(line, longest);
+    f->skip_ws();
+    // A longer line: its characters after the 8191st are read as data.
+    ASSERT_TRUE(f->read_line(&line));
+    EXPECT_EQ(line, longest);
+    std::string word;
+    ASSERT_TRUE(f->read_word(word, 20));
+    EXPECT_EQ(word, "x");
+    ASSERT_TRUE(f->read_int(i));
+    EXPECT_EQ(i, 42);
+    EXPECT_EQ(f->line(), 6);
+    ASSERT_TRUE(f->read_line(&line));
+    EXPECT_EQ(line, "\n");
+    ASSERT_TRUE(f->read_word(word, 2));
+    EXPECT_EQ(word, "la");
+    ASSERT_TRUE(f->read_word(word, 20));
+    EXPECT_EQ(word, "st");
+    EXPECT_TRUE(f->at_end());
+    EXPECT_FALSE(f->read_line(&line));
+    EXPECT_EQ(f->error_line(), 7);
+}
+
+TEST(TextFile, NumbersAcrossChunkBoundaries)
+{
+    // Enough numbers that many of them straddle the scanner's chunks.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> real(-1e6, 1e6);
+    std::string text;
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i) {
+        double v = real(rng);
+        char b[40];
+        std::snprintf(b, sizeof b, "%.17g%s", v, i % 7 == 0 ? "\n" : " ");
+        text += b;
+        values.push_back(v);
+    }
+    ktest::TempDir dir;
+    auto f = open_text(dir, text);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        double d;
+        ASSERT_TRUE(f->read_double(d)) << i;
+        ASSERT_EQ(d, values[i]) << i;
+    }
+    EXPECT_TRUE(f->at_end());
+}
+
+TEST(TextFile, FolderDoesNotOpen)
+{
+    ktest::TempDir dir;
+    EXPECT_EQ(TextFile::open(dir.path()), nullptr);
+    EXPECT_EQ(TextFile::open(dir.file("missing")), nullptr);
+}
+
+TEST(Echo, SameTextAsPrintf)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> mant(-10, 10);
+    std::uniform_int_distribution<int> expo(-320, 308);
+    const int formats[][2] = {{7, 3}, {9, 6}, {12, 5}, {14, 6}, {0, 6}};
+    std::string ours, theirs;
+    auto add = [&](double v) {
+        for (auto& f : formats) {
+            char b[64];
+            std::snprintf(b, sizeof b, "%*.*e|", f[0], f[1], v);
+            theirs += b;
+        }
+    };
+    std::vector<double> vs = {0.0, -0.0, 1.0, 0.5, 9.9999995, 9.99999949, 1e-310, 5e-324, 1.7976931348623157e308,
+                              INFINITY, -INFINITY, NAN, -NAN};
+    for (int i = 0; i < 20000; ++i) vs.push_back(mant(rng) * std::pow(10.0, expo(rng)));
+    for (double v : vs) add(v);
+    for (int v : {0, 7, -7, 12345, -2147483647 - 1, 2147483647}) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%4d|%3d|%d|", v, v, v);
+        theirs += b;
+    }
+    ours = ktest::capture_stdout([&] {
+        for (double v : vs)
+            for (auto& f : formats) {
+                echo::e(v, f[0], f[1]);
+                echo::text("|");
+            }
+        for (int v : {0, 7, -7, 12345, -2147483647 - 1, 2147483647}) {
+            echo::d(v, 4);
+            echo::text("|");
+            echo::d(v, 3);
+            echo::text("|");
+            echo::d(v);
+            echo::text("|");
+        }
+    });
+    EXPECT_EQ(ours, theirs);
+}
+
+}  // namespace
