@@ -1,0 +1,43 @@
+#include "brick/brick/brmemory.h"
+
+
+using namespace brick;
+
+int brMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** matl, int nmat,
+             XYZI** mem_XYZI, int sofmXYZI, SDIM** mem_SDIM, int sofmSDIM)
+{
+    take_block(mem_double, sofmf, "failed to allocate memory for doubles\n ");
+    take_block(matl, nmat, "failed to allocate memory for matl doubles\n ");
+    take_block(mem_int, sofmi, "failed to allocate memory for integers\n ");
+    take_block(mem_XYZI, sofmXYZI, "failed to allocate memory for XYZI integers\n ");
+    take_block(mem_SDIM, sofmSDIM, "failed to allocate memory for SDIM doubles\n ");
+    return 1;
+}
+
+int brReGetMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** matl, int nmat,
+                  XYZI** mem_XYZI, int sofmXYZI, SDIM** mem_SDIM, int sofmSDIM)
+{
+    return brMemory(mem_double, sofmf, mem_int, sofmi, matl, nmat, mem_XYZI, sofmXYZI, mem_SDIM, sofmSDIM);
+}
+
+int brMemory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_NORM, int sofmISTRESS, int sofmNORM)
+{
+    return solid_memory_gr(strain_color, stress_color, mem_NORM, sofmISTRESS, sofmNORM);
+}
+
+int brReGetMemory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_NORM, int sofmISTRESS,
+                     int sofmNORM)
+{
+    return brMemory_gr(strain_color, stress_color, mem_NORM, sofmISTRESS, sofmNORM);
+}
+
+int brMemory2_gr(XYZF** mem_XYZF, int sofmXYZF)
+{
+    take_block(mem_XYZF, sofmXYZF, "failed to allocate memory for XYZF doubles\n ");
+    return 1;
+}
+
+int brReGetMemory2_gr(XYZF** mem_XYZF, int sofmXYZF)
+{
+    return brMemory2_gr(mem_XYZF, sofmXYZF);
+}
