@@ -4,27 +4,29 @@
 #ifndef KORVAT_BRICK_BRMODEL_H
 #define KORVAT_BRICK_BRMODEL_H
 
-#include <string>
+#include "brick/brick/brglobals.h"
+#include "brick/brick/brmemory.h"
+#include "brick/brick_gr/solid_family.h"
 
-#include "brick/brick/brstruct.h"
-#include "brick/brick_gr/solid_load.h"
-#include "brick/brick_gr/solid_shape.h"
-#include "common/textfile.h"
-
-int brreader_gr(TextFile* o1, brick::SDIM* strain_node, brick::SDIM* stress_node);
-int brConnectSurfreader(int* connecter, int* el_matl, const std::string& name);
-int brnormal_vectors(int* connecter, double* coord, brick::NORM* norm);
-int brparameter(double* coord, brick::SDIM* strain_node, brick::SDIM* stress_node, double* U);
-void brReGetparameter();
-int brset(brick::BOUND bc, int* connecter, double* force, brick::XYZF* force_vec0, brick::SDIM* strain_node,
-          brick::ISTRAIN* strain_color, brick::SDIM* stress_node, brick::ISTRESS* stress_color, double* U,
-          int* U_color);
+SOLID_FAMILY_MODEL_DECLARATIONS(br, brick)
 
 namespace brick {
+
 // The brick's corners, triangles and outline loops.
 extern const solid::Shape shape;
-// The brick's steps of the read sequence.
-extern const solid::LoadSteps load_steps;
+
+// The brick family: eight corners, bands per element corner.
+struct Family : solid::Records<8, false, NORM, ISTRESS, ISTRAIN, &norm, &norm0, &mem_NORM, &stress_color, &strain_color,
+                               brMemory, brReGetMemory, brMemory_gr, brReGetMemory_gr> {
+    static constexpr const char *prompt2 = "brick structural data? \n", *suffix = ".obr", *view_file = "brview.dat";
+    static constexpr const char* reload_reader_msg = nullptr;
+    static constexpr const solid::Shape& shape = brick::shape;
+    static constexpr brick::SDIM** mem_SDIM = &brick::mem_SDIM;
+    SOLID_FAMILY_MESSAGES(br)
+};
+
+inline const solid::LoadSteps& load_steps = solid::Family<Family>::load_steps;
+
 }  // namespace brick
 
 #endif

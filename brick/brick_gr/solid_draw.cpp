@@ -1,0 +1,183 @@
+#include "brick/brick_gr/solid_draw.h"
+
+#include <GL/freeglut.h>
+
+#include "common_gr/common_gr.h"
+
+namespace solid {
+
+void mesh_display(void (*disp_vectors)(brick::BOUND, double*), void (*force_vectors)(brick::BOUND, double*, brick::XYZF*),
+                  void (*meshdraw)(), void (*render)())
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(static_cast<GLfloat>(left_right), static_cast<GLfloat>(up_down), static_cast<GLfloat>(in_out));
+    glRotatef(static_cast<GLfloat>(xAngle), 1, 0, 0);
+    glRotatef(static_cast<GLfloat>(yAngle), 0, 1, 0);
+    glRotatef(static_cast<GLfloat>(zAngle), 0, 0, 1);
+    glPointSize(8);
+    if (Axes_flag) glCallList(AxesList);
+    // The symbols read the flags as they stand before the mesh drawing,
+    // which may clear them.
+    if (AppliedDisp_flag) {
+        if (Before_flag) glCallList(DispList);
+        if (After_flag) disp_vectors(bc, coord);
+    }
+    if (AppliedForce_flag) {
+        if (Before_flag) glCallList(ForceList);
+        if (After_flag) force_vectors(bc, coord, force_vec);
+    }
+    if (CrossSection_flag) CrossSetionPlaneDraw();
+    glLineWidth(2);
+    if (Render_flag)
+        render();
+    else
+        meshdraw();
+    if (Axes_flag) AxesNumbers();
+    glutSwapBuffers();
+}
+
+}  // namespace solid
+
+namespace solid {
+
+bool exact_drawing = false;
+
+void MeshArrays::clear()
+{
+    tri_pos.clear();
+    tri_nrm.clear();
+    tri_col.clear();
+    line_pos.clear();
+    line_nrm.clear();
+    line_col.clear();
+    lines_lit = have_tri = false;
+    last_plain = nullptr;
+}
+
+void MeshArrays::draw(bool lit) const
+{
+    glEnableClientState(GL_VERTEX_ARRAY);
+    if (!tri_pos.empty()) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, tri_pos.data());
+        glNormalPointer(GL_FLOAT, 0, tri_nrm.data());
+        glColorPointer(4, GL_FLOAT, 0, tri_col.data());
+        if (lit) {
+            // Each corner's colour is its front material, ambient and diffuse.
+            glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+            glEnable(GL_COLOR_MATERIAL);
+        }
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tri_pos.size() / 3));
+        if (lit) glDisable(GL_COLOR_MATERIAL);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+    // Leave the normal and material the last triangle corner leaves when
+    // drawn one by one: lit outlines drawn without faces use them.
+    auto restore = [&] {
+        if (!have_tri) return;
+        glNormal3fv(last_nrm);
+        if (lit) {
+            glMaterialfv(GL_FRONT, GL_DIFFUSE, last_col);
+            glMaterialfv(GL_FRONT, GL_AMBIENT, last_col);
+        }
+    };
+    restore();
+    if (!line_pos.empty()) {
+        glVertexPointer(3, GL_FLOAT, 0, line_pos.data());
+        if (!lit || lines_lit) {
+            glEnableClientState(GL_COLOR_ARRAY);
+            glColorPointer(4, GL_FLOAT, 0, line_col.data());
+        }
+        if (lines_lit) {
+            glEnableClientState(GL_NORMAL_ARRAY);
+            glNormalPointer(GL_FLOAT, 0, line_nrm.data());
+            glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+            glEnable(GL_COLOR_MATERIAL);
+        }
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(line_pos.size() / 3));
+        if (lines_lit) {
+            glDisable(GL_COLOR_MATERIAL);
+            glDisableClientState(GL_NORMAL_ARRAY);
+        }
+        glDisableClientState(GL_COLOR_ARRAY);
+        restore();
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    if (last_plain) glColor4fv(last_plain);
+}
+
+void SegmentTable::clear(std::size_t expected)
+{
+    segs_.clear();
+    pass_.clear();
+    std::size_t cap = 1024;
+    while (cap < expected / 2) cap <<= 1;
+    keys_.assign(cap, ~0ULL);
+    slot_.assign(cap, -1);
+}
+
+SegmentTable::Segment& SegmentTable::take(int pass, int a, int b, long long occurrence)
+{
+    if (2 * (segs_.size() + 1) > keys_.size()) {
+        // Grow and put every segment back.
+        std::vector<unsigned long long> keys(keys_.size() * 2, ~0ULL);
+        std::vector<int> slot(keys.size(), -1);
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (slot_[i] < 0) continue;
+            std::size_t h = (keys_[i] * 0x9E3779B97F4A7C15ULL) >> 20 & (keys.size() - 1);
+            while (slot[h] >= 0) h = (h + 1) & (keys.size() - 1);
+            keys[h] = keys_[i];
+            slot[h] = slot_[i];
+        }
+        keys_.swap(keys);
+        slot_.swap(slot);
+    }
+    // A segment and its reverse cover slightly different pixels when wide:
+    // each direction is its own segment.
+    const unsigned long long key = (static_cast<unsigned long long>(pass) << 62) |
+                                   (static_cast<unsigned long long>(static_cast<unsigned>(a)) << 31) |
+                                   static_cast<unsigned>(b);
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t h = (key * 0x9E3779B97F4A7C15ULL) >> 20 & mask;
+    while (slot_[h] >= 0 && keys_[h] != key) h = (h + 1) & mask;
+    if (slot_[h] < 0) {
+        keys_[h] = key;
+        slot_[h] = static_cast<int>(segs_.size());
+        segs_.push_back(Segment{});
+        pass_.push_back(pass);
+    }
+    Segment& s = segs_[slot_[h]];
+    s.a = a;
+    s.b = b;
+    s.last = occurrence;
+    return s;
+}
+
+void SegmentTable::emit(MeshArrays& out, const double* coord, const double* coord0) const
+{
+    // Drawn once each, in the order of their last drawing: where segments
+    // meet at one depth, the one drawn last shows, as when drawn one by one.
+    std::vector<int> order(segs_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int x, int y) { return segs_[x].last < segs_[y].last; });
+    out.line_pos.reserve(order.size() * 6);
+    out.line_col.reserve(order.size() * 8);
+    if (out.lines_lit) out.line_nrm.reserve(order.size() * 6);
+    for (int i : order) {
+        const Segment& s = segs_[i];
+        const double* xyz = pass_[i] ? coord0 : coord;
+        for (int n : {s.a, s.b}) {
+            const double* p = xyz + 3 * n;
+            out.line_pos.insert(out.line_pos.end(),
+                                {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
+            const float* c = out.lines_lit ? s.col : s.colour;
+            out.line_col.insert(out.line_col.end(), c, c + 4);
+            if (out.lines_lit) out.line_nrm.insert(out.line_nrm.end(), s.nrm, s.nrm + 3);
+        }
+    }
+}
+
+}  // namespace solid

@@ -1,0 +1,50 @@
+// The mesh window keys of the solid-element viewers, and the pieces of them
+// that the pop-up menu and the control panel share: the node, element and
+// material picks, the amplification step and the closing rule.
+#ifndef KORVAT_BRICK_SOLID_KEYS_H
+#define KORVAT_BRICK_SOLID_KEYS_H
+
+#include "brick/brick_gr/solid_viewer.h"
+
+namespace solid {
+
+// What is picked by a node, element or material jump or step.
+struct Pick {
+    int code;             // colour choice: 31 node, 32 element, 30 material
+    const char* prompt;   // the jump's question
+    int* choice;          // node_choice, ele_choice or matl_choice
+    const int* count;     // numnp, numel or nmat
+    int* flag;            // Node_flag, Element_flag or Material_flag
+    bool solid;           // element and material picks switch the faces on
+};
+extern const Pick node_pick, element_pick, material_pick;
+
+// Chooses p's code and highlight: its flag on, the other two off, the
+// boundary-condition symbols off, and the faces on for elements and materials.
+void choose(const Pick& p);
+// A jump: choose(p), then ask for the number on the terminal. A number above
+// the last index picks 0; a negative one, a word that is no number or the end
+// of input keeps the previous choice.
+void jump(const Pick& p);
+
+// One amplification step up (key .) or down (key ,), with the deformed
+// coordinates, face normals and arrow tails that follow. Only with a post
+// file; returns whether it acted.
+bool amplify(const Viewer& v, bool up);
+
+// Steps 1 to 4 of the closing rule: input_color_flag from color_choice and
+// post_flag.
+void input_color_rule();
+// Steps 5 and 6: no deformed mesh without a post file, no undeformed one
+// without a data file.
+void drop_missing_meshes();
+// The whole rule after a key: both of the above, then a redraw of the
+// current window.
+void closing_rule();
+
+// The keyboard callback of the mesh window.
+void mesh_keys(const Viewer& v, unsigned char key);
+
+}  // namespace solid
+
+#endif

@@ -1,0 +1,18 @@
+// The pop-up menu of a solid-element viewer's control panel.
+#ifndef KORVAT_BRICK_SOLID_MENU_H
+#define KORVAT_BRICK_SOLID_MENU_H
+
+#include "brick/brick_gr/solid_viewer.h"
+
+namespace solid {
+
+// Creates the menu with select as its callback and attaches it to the right
+// mouse button of the current window.
+void create_menu(void (*select)(int));
+// The action of entry value (1 to 5), then a redraw of the current window.
+// No closing rule runs.
+void menu_select(const Viewer& v, int value);
+
+}  // namespace solid
+
+#endif

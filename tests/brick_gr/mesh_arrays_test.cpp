@@ -1,0 +1,138 @@
+// Drawing the mesh from vertex arrays gives the picture of drawing it one
+// primitive at a time, pixel for pixel, in every mode that uses the arrays.
+#include <functional>
+
+#include "brick/brick_gr/brick_gr.h"
+#include "brick/brick_gr/solid_draw.h"
+#include "common_gr/color_gr.h"
+#include "common_gr/common_gr.h"
+#include "tests/solid/brick_fixture.h"
+#include "tests/support/gl_harness.h"
+
+namespace {
+
+// A block of 3 x 2 x 2 bricks with a displacement field and node stresses.
+std::string block(bool post)
+{
+    const int nx = 3, ny = 2, nz = 2;
+    auto id = [&](int i, int j, int k) { return (k * (ny + 1) + j) * (nx + 1) + i; };
+    const int nn = (nx + 1) * (ny + 1) * (nz + 1), ne = nx * ny * nz;
+    std::string s = "block\n" + std::to_string(ne) + " " + std::to_string(nn) + " 2 0\nmaterials\n0 1 0.3 1\n1 2 0.3 1\n";
+    s += "elements\n";
+    int e = 0;
+    for (int k = 0; k < nz; ++k)
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const int c[8] = {id(i, j, k),         id(i + 1, j, k),         id(i + 1, j + 1, k),
+                                  id(i, j + 1, k),     id(i, j, k + 1),         id(i + 1, j, k + 1),
+                                  id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1)};
+                s += std::to_string(e);
+                for (int n : c) s += " " + std::to_string(n);
+                s += " " + std::to_string(e % 2) + "\n";
+                ++e;
+            }
+    s += "nodes\n";
+    for (int k = 0; k <= nz; ++k)
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i) {
+                const double dz = post ? -0.05 * i * k : 0.0;
+                s += std::to_string(id(i, j, k)) + " " + std::to_string(i) + " " + std::to_string(j) + " " +
+                     std::to_string(k + dz) + "\n";
+            }
+    s += "x\n0 0\n-1\ny\n0 0\n-1\nz\n";
+    if (post)
+        for (int n = 0; n < nn; ++n) s += std::to_string(n) + " " + std::to_string(-0.05 * (n % (nx + 1)) * (n / 12)) + "\n";
+    else
+        s += "0 0\n";
+    s += "-1\nloads\n" + std::to_string(nn - 1) + " 0 0 -10\n-1\nstress\n";
+    for (int n = 0; n < nn; ++n) s += std::to_string(n) + " " + std::to_string(n * 1.5) + " 0 0 0 0 0\n";
+    s += "-1\n";
+    if (post) s += "principal\n-1\nstrain\n-1\nprincipal strain\n-1\n";
+    return s;
+}
+
+class MeshArrays : public ktest::GlTest {
+protected:
+    void SetUp() override
+    {
+        ktest::GlTest::SetUp();
+        if (HasFatalFailure()) return;
+        win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
+        dir.write("block", block(false));
+        dir.write("block.obr", block(true));
+        brick_test::load(dir, "block\n");
+        win->make_current();
+        xAngle = -35;
+        yAngle = 25;
+        zAngle = 10;
+        in_out += 2.5;   // closer, so the block fills much of the window
+    }
+
+    std::vector<ktest::RGB> picture(bool exact)
+    {
+        solid::exact_drawing = exact;
+        win->make_current();
+        MeshInit();
+        MeshReshape(320, 320);
+        brMeshDisplay();
+        solid::exact_drawing = false;
+        return ktest::read_region(0, 0, 320, 320, GL_FRONT);
+    }
+
+    void expect_same_picture(const char* what)
+    {
+        const auto one_by_one = picture(true);
+        const auto arrays = picture(false);
+        int differ = 0;
+        for (std::size_t i = 0; i < arrays.size(); ++i) differ += arrays[i] != one_by_one[i];
+        EXPECT_EQ(differ, 0) << what;
+        int background = 0;
+        for (const auto& p : arrays) background += p == ktest::RGB{128, 128, 128};
+        EXPECT_LT(background, 320 * 320 * 98 / 100) << what << ": something of the model is in view";
+    }
+
+    ktest::TempDir dir;
+    std::unique_ptr<ktest::GlWindow> win;
+};
+
+TEST_F(MeshArrays, SamePictureInEveryOpaqueMode)
+{
+    struct Mode {
+        const char* name;
+        std::function<void()> set;
+    };
+    const Mode modes[] = {
+        {"stress, deformed, unlit", [] { color_choice = 10; }},
+        {"stress, lit", [] { Render_flag = 1; }},
+        {"both meshes, input colour", [] { Before_flag = 1; input_color_flag = 1; Render_flag = 0; }},
+        {"both meshes lit", [] { Render_flag = 1; }},
+        {"wire-frame", [] { Solid_flag = 0; Render_flag = 0; }},
+        {"wire-frame lit", [] { Render_flag = 1; }},
+        {"material", [] { Solid_flag = 1; Render_flag = 0; color_choice = 30; matl_choice = 1; }},
+        {"element, lit", [] { color_choice = 32; ele_choice = 4; Render_flag = 1; }},
+        {"cross-section", [] { CrossSection_flag = 1; cross_sec_left_right = 2.0; Render_flag = 0; color_choice = 19; }},
+        {"faces only", [] { CrossSection_flag = 0; Outline_flag = 0; }},
+    };
+    for (const Mode& m : modes) {
+        m.set();
+        expect_same_picture(m.name);
+    }
+}
+
+TEST_F(MeshArrays, ArraysFollowEveryChange)
+{
+    color_choice = 10;
+    const auto first = picture(false);
+    // A new amplification moves the deformed mesh: the next frame shows it.
+    amplify_factor = 10;
+    for (int i = 0; i < 3 * numnp; ++i) coord[i] = coord0[i] + amplify_factor * U[i];
+    brnormal_vectors(connecter, coord, brick::norm);
+    const auto moved = picture(false);
+    EXPECT_NE(moved, first);
+    EXPECT_EQ(moved, picture(true));
+    // Another choice of colour.
+    color_choice = 19;
+    EXPECT_EQ(picture(false), picture(true));
+}
+
+}  // namespace

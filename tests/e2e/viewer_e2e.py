@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+"""End-to-end runs of a real viewer program under an X display.
+
+The program's standard input is a pipe this script keeps open; the name is
+typed into it, keys are sent to the mesh window with xdotool, and the
+screenshot ("Screen.tga", read back with ImageMagick), the view file and the
+exit status are checked. Needs DISPLAY (scripts/with-xvfb provides one).
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+FAMILIES = {
+    # suffix, view file, nodes per element, second prompt line
+    "brick": (".obr", "brview.dat", 8, "brick structural data? "),
+    "tetra": (".ote", "teview.dat", 4, "tetrahedral structural data? "),
+    "wedge": (".owe", "weview.dat", 6, "wedge structural data? "),
+}
+
+# The eight colour bands, blue to red.
+BANDS = [(0, 0, 255), (102, 204, 255), (0, 255, 217), (0, 255, 0), (255, 255, 0), (255, 178, 0), (255, 138, 0),
+         (255, 0, 0)]
+
+
+def block_elements(family, nx, ny, nz):
+    """Elements of an nx x ny x nz block of cells, as node lists."""
+    def nid(i, j, k):
+        return (k * (ny + 1) + j) * (nx + 1) + i
+
+    elements = []
+    for k in range(nz):
+        for j in range(ny):
+            for i in range(nx):
+                c = [nid(i, j, k), nid(i + 1, j, k), nid(i + 1, j + 1, k), nid(i, j + 1, k),
+                     nid(i, j, k + 1), nid(i + 1, j, k + 1), nid(i + 1, j + 1, k + 1), nid(i, j + 1, k + 1)]
+                if family == "brick":
+                    elements.append(c)
+                elif family == "wedge":
+                    elements.append([c[0], c[1], c[3], c[4], c[5], c[7]])
+                    elements.append([c[1], c[2], c[3], c[5], c[6], c[7]])
+                else:
+                    # Five tetrahedra fill a cube, each with c0 c1 c2 counter-clockwise seen from c3.
+                    for t in ((0, 1, 3, 4), (1, 2, 3, 6), (1, 6, 4, 5), (3, 4, 6, 7), (1, 3, 4, 6)):
+                        elements.append([c[t[0]], c[t[1]], c[t[2]], c[t[3]]])
+    return elements
+
+
+def write_model(directory, name, family, size, post, scale=1.0):
+    """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
+    suffix = FAMILIES[family][0]
+    nx, ny, nz = size
+    elements = block_elements(family, nx, ny, nz)
+    nodes = []
+    for k in range(nz + 1):
+        for j in range(ny + 1):
+            for i in range(nx + 1):
+                nodes.append((i * scale, j * scale, k * scale))
+    disp = [(0.0, 0.0, -0.05 * scale * (x / scale) ** 2) for (x, y, z) in nodes]
+
+    def body(deformed):
+        out = ["%s block\n" % family, "%d %d 1 0\n" % (len(elements), len(nodes)),
+               "matl no., E modulus, Poisson Ratio, density\n", "0 200000.0 0.3 7.8e-9\n",
+               "el no., connectivity, matl no.\n"]
+        for e, c in enumerate(elements):
+            out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
+        out.append("node no., coordinates\n")
+        for n, (x, y, z) in enumerate(nodes):
+            d = disp[n] if deformed else (0.0, 0.0, 0.0)
+            out.append("%d %.6f %.6f %.6f\n" % (n, x + d[0], y + d[1], z + d[2]))
+        fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
+        for axis in range(3):
+            out.append("prescribed displacement %s: node  disp value\n" % "xyz"[axis])
+            listed = range(len(nodes)) if deformed else fixed
+            for n in listed:
+                out.append("%d %.6e\n" % (n, disp[n][axis] if deformed else 0.0))
+            out.append("-10\n")
+        out.append("node with point load and load vector in x,y,z\n")
+        tip = [n for n, (x, y, z) in enumerate(nodes) if x == nx * scale]
+        for n in tip:
+            out.append("%d 0.0 0.0 -100.0\n" % n)
+        out.append("-10\n")
+        out.append("node no. with stress and stress vector xx,yy,zz,xy,zx,yz\n")
+        if deformed:
+            for n, (x, y, z) in enumerate(nodes):
+                s = (nx * scale - x) * (z - nz * scale / 2.0) * 10.0
+                out.append("%d %.6e 0 0 %.6e 0 0\n" % (n, s, -s / 4))
+        out.append("-10\n")
+        if deformed:
+            out.append("node no. with principal stress I,II,III\n-10\n")
+            out.append("node no. with strain and strain vector xx,yy,zz,xy,zx,yz\n")
+            for n, (x, y, z) in enumerate(nodes):
+                out.append("%d %.6e 0 0 0 0 0\n" % (n, (nx * scale - x) * z * 1e-4))
+            out.append("-10\n")
+            out.append("node no. with principal strain I,II,III\n-10\n")
+        return "".join(out)
+
+    with open(os.path.join(directory, name), "w") as f:
+        f.write(body(False))
+    if post:
+        with open(os.path.join(directory, name + suffix), "w") as f:
+            f.write(body(True))
+
+
+class Viewer:
+    """A running viewer with its standard input held open."""
+
+    def __init__(self, program, directory):
+        self.out_path = os.path.join(directory, "stdout.txt")
+        self.out = open(self.out_path, "wb")
+        self.proc = subprocess.Popen([program], cwd=directory, stdin=subprocess.PIPE, stdout=self.out,
+                                     stderr=subprocess.STDOUT)
+
+    def type(self, text):
+        self.proc.stdin.write(text.encode())
+        self.proc.stdin.flush()
+
+    def output(self):
+        self.out.flush()
+        with open(self.out_path, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def wait(self, timeout):
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        try:
+            self.proc.stdin.close()
+        except OSError:
+            pass
+        self.out.close()
+
+
+def fail(msg, viewer=None):
+    print("FAIL: " + msg)
+    if viewer is not None:
+        print("---- program output (last 2000 characters) ----")
+        print(viewer.output()[-2000:])
+    sys.exit(1)
+
+
+def wait_for(what, cond, timeout, viewer=None):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = cond()
+        if value:
+            return value
+        if viewer is not None and viewer.proc.poll() is not None:
+            fail("the program ended (status %d) while waiting for %s" % (viewer.proc.returncode, what), viewer)
+        time.sleep(0.1)
+    fail("timed out waiting for " + what, viewer)
+
+
+def xdotool(*args):
+    r = subprocess.run(["xdotool"] + list(args), capture_output=True, text=True)
+    return r.stdout.strip() if r.returncode == 0 else ""
+
+
+def window(title, pid):
+    ids = xdotool("search", "--pid", str(pid), "--name", "^%s$" % title).split()
+    return ids[0] if ids else ""
+
+
+def geometry(wid):
+    out = xdotool("getwindowgeometry", wid)
+    pos = size = None
+    for line in out.splitlines():
+        line = line.strip()
+        if line.startswith("Position:"):
+            pos = tuple(int(v) for v in line.split()[1].split(","))
+        if line.startswith("Geometry:"):
+            size = tuple(int(v) for v in line.split()[1].split("x"))
+    return pos, size
+
+
+def key(wid, name):
+    xdotool("key", "--window", wid, name)
+
+
+def imagemagick(tool):
+    for d in ("/usr/bin", "/bin"):
+        p = os.path.join(d, tool)
+        if os.path.exists(p):
+            return p
+    return shutil.which(tool) or tool
+
+
+def read_tga(path):
+    """Width, height and RGB pixels, read by ImageMagick (not by our writer's code)."""
+    info = subprocess.run([imagemagick("identify"), "-format", "%w %h", path], capture_output=True, text=True)
+    if info.returncode != 0:
+        fail("ImageMagick cannot read %s: %s" % (path, info.stderr))
+    w, h = (int(v) for v in info.stdout.split())
+    raw = subprocess.run([imagemagick("convert"), path, "-auto-orient", "-depth", "8", "rgb:-"],
+                         capture_output=True).stdout
+    if len(raw) != 3 * w * h:
+        fail("ImageMagick gave %d bytes for a %dx%d picture" % (len(raw), w, h))
+    pixels = [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+    return w, h, pixels
+
+
+def near(a, b, tol=8):
+    return all(abs(x - y) <= tol for x, y in zip(a, b))
+
+
+def band_pixels(pixels):
+    return sum(1 for p in pixels if any(near(p, b) for b in BANDS))
+
+
+def screenshot(viewer, wid, directory, previous_mtime):
+    shot = os.path.join(directory, "Screen.tga")
+    key(wid, "y")
+
+    def written():
+        if not os.path.exists(shot):
+            return False
+        st = os.stat(shot)
+        return st.st_mtime_ns != previous_mtime and st.st_size > 18
+    wait_for("Screen.tga", written, 30, viewer)
+    time.sleep(0.2)
+    return shot, os.stat(shot).st_mtime_ns
+
+
+def start(program, directory, name, family):
+    v = Viewer(program, directory)
+    v.type(name + "\n")
+    wait_for("the prompt", lambda: FAMILIES[family][3] in v.output(), 30, v)
+    mesh = wait_for("the mesh window", lambda: window("KORVAT", v.proc.pid), 60, v)
+    panel = wait_for("the control panel", lambda: window("KORVAT Control Panel", v.proc.pid), 60, v)
+    return v, mesh, panel
+
+
+def check_main(program, family):
+    """Name typed, windows found, screenshot in the model's colours, view file, Escape."""
+    suffix, view_file, _, _ = FAMILIES[family]
+    with tempfile.TemporaryDirectory() as d:
+        write_model(d, "block", family, (4, 2, 2), post=True)
+        v, mesh, panel = start(program, d, "block", family)
+        try:
+            pos, size = geometry(mesh)
+            if size != (320, 320) or pos != (400, 215):
+                fail("mesh window at %s size %s, not (400, 215) 320x320" % (pos, size), v)
+            pos, size = geometry(panel)
+            if size != (350, 700) or pos != (0, 0):
+                fail("control panel at %s size %s, not (0, 0) 350x700" % (pos, size), v)
+            view = os.path.join(d, view_file)
+            if not os.path.exists(view):
+                fail(view_file + " was not written", v)
+            with open(view) as f:
+                lines = f.read().split("\n")
+            if len(lines) != 37 or not lines[2].startswith("displacement Ux"):
+                fail("%s does not have the view file's 36 lines" % view_file, v)
+            shot, _ = screenshot(v, mesh, d, None)
+            w, h, px = read_tga(shot)
+            if (w, h) != (320, 320):
+                fail("Screen.tga is %dx%d, not 320x320" % (w, h), v)
+            coloured = band_pixels(px)
+            grey = sum(1 for p in px if near(p, (128, 128, 128), 2))
+            if coloured < 500:
+                fail("Screen.tga shows only %d pixels in the colour bands" % coloured, v)
+            if grey < 1000:
+                fail("Screen.tga shows no background around the model", v)
+            key(mesh, "Escape")
+            status = v.wait(30)
+            if status != 0:
+                fail("Escape ended the program with status %s, not 0" % status, v)
+            # Standard output is fully buffered; the program's end flushes it.
+            if "number of elements:%d" % len(block_elements(family, 4, 2, 2)) not in v.output():
+                fail("the echo of the data read is missing", v)
+        finally:
+            v.kill()
+
+
+def check_missing(program, family):
+    with tempfile.TemporaryDirectory() as d:
+        v = Viewer(program, d)
+        try:
+            v.type("nosuch\n")
+            status = v.wait(30)
+            if status != 1:
+                fail("a missing file ended the program with status %s, not 1" % status, v)
+            if "Can't find file                         nosuch\n" not in v.output():
+                fail("no \"Can't find file\" line for a missing file", v)
+        finally:
+            v.kill()
+
+
+def check_quit(program, family):
+    with tempfile.TemporaryDirectory() as d:
+        write_model(d, "block", family, (2, 1, 1), post=False)
+        v, mesh, _ = start(program, d, "block", family)
+        try:
+            key(mesh, "q")
+            status = v.wait(30)
+            if status != 1:
+                fail("key q ended the program with status %s, not 1" % status, v)
+        finally:
+            v.kill()
+
+
+def check_reload(program, family):
+    """Key g loads a second model into the running viewer."""
+    _, view_file, _, _ = FAMILIES[family]
+    with tempfile.TemporaryDirectory() as d:
+        write_model(d, "first", family, (2, 1, 1), post=True)
+        write_model(d, "second", family, (6, 3, 2), post=True, scale=100.0)
+        v, mesh, _ = start(program, d, "first", family)
+        try:
+            shot, mtime = screenshot(v, mesh, d, None)
+            before = read_tga(shot)[2]
+            with open(os.path.join(d, view_file)) as f:
+                view_before = f.read()
+            key(mesh, "g")
+            wait_for("the reload prompt", lambda: v.output().count(FAMILIES[family][3]) >= 2, 30, v)
+            v.type("second\n")
+
+            def reread():
+                with open(os.path.join(d, view_file)) as f:
+                    return f.read() != view_before
+            wait_for("the view file of the second model", reread, 60, v)
+            shot, _ = screenshot(v, mesh, d, mtime)
+            after = read_tga(shot)[2]
+            if after == before:
+                fail("the picture did not change after loading another model", v)
+            if band_pixels(after) < 500:
+                fail("the second model is not shown in the colour bands", v)
+            key(mesh, "Escape")
+            if v.wait(30) != 0:
+                fail("Escape after a reload did not end the program with status 0", v)
+        finally:
+            v.kill()
+
+
+CHECKS = {"main": check_main, "missing": check_missing, "quit": check_quit, "reload": check_reload}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--program", required=True)
+    ap.add_argument("--family", required=True, choices=sorted(FAMILIES))
+    ap.add_argument("--check", required=True, choices=sorted(CHECKS))
+    args = ap.parse_args()
+    if not os.environ.get("DISPLAY"):
+        fail("DISPLAY is not set: run under scripts/with-xvfb")
+    CHECKS[args.check](os.path.abspath(args.program), args.family)
+    print("ok: %s %s" % (args.family, args.check))
+
+
+if __name__ == "__main__":
+    main()
