@@ -1,0 +1,13 @@
+// wedgeview: the viewer of six-node wedge (triangular prism) models.
+#include <GL/freeglut.h>
+
+#include "common/echo.h"
+#include "wedge/wedge_gr/wedge_gr.h"
+
+int main(int argc, char** argv)
+{
+    echo::buffer_stdout();
+    solid::start(wedge::program, &argc, argv);
+    glutMainLoop();
+    return 0;
+}
