@@ -109,19 +109,27 @@ void MeshArrays::draw(bool lit) const
     if (last_plain) glColor4fv(last_plain);
 }
 
-void SegmentTable::clear(std::size_t expected)
+void Segments::clear()
 {
-    segs_.clear();
-    pass_.clear();
+    a.clear();
+    b.clear();
+    element.clear();
+    pass.clear();
+}
+
+void SegmentCollector::start(std::size_t drawings)
+{
+    entries_.clear();
+    count_ = 0;
     std::size_t cap = 1024;
-    while (cap < expected / 2) cap <<= 1;
+    while (cap < drawings / 2) cap <<= 1;
     keys_.assign(cap, ~0ULL);
     slot_.assign(cap, -1);
 }
 
-SegmentTable::Segment& SegmentTable::take(int pass, int a, int b, long long occurrence)
+void SegmentCollector::add(int pass, int a, int b, int element)
 {
-    if (2 * (segs_.size() + 1) > keys_.size()) {
+    if (2 * (entries_.size() + 1) > keys_.size()) {
         // Grow and put every segment back.
         std::vector<unsigned long long> keys(keys_.size() * 2, ~0ULL);
         std::vector<int> slot(keys.size(), -1);
@@ -135,8 +143,6 @@ SegmentTable::Segment& SegmentTable::take(int pass, int a, int b, long long occu
         keys_.swap(keys);
         slot_.swap(slot);
     }
-    // A segment and its reverse cover slightly different pixels when wide:
-    // each direction is its own segment.
     const unsigned long long key = (static_cast<unsigned long long>(pass) << 62) |
                                    (static_cast<unsigned long long>(static_cast<unsigned>(a)) << 31) |
                                    static_cast<unsigned>(b);
@@ -145,39 +151,33 @@ SegmentTable::Segment& SegmentTable::take(int pass, int a, int b, long long occu
     while (slot_[h] >= 0 && keys_[h] != key) h = (h + 1) & mask;
     if (slot_[h] < 0) {
         keys_[h] = key;
-        slot_[h] = static_cast<int>(segs_.size());
-        segs_.push_back(Segment{});
-        pass_.push_back(pass);
+        slot_[h] = static_cast<int>(entries_.size());
+        entries_.push_back(Entry{a, b, element, pass, 0});
     }
-    Segment& s = segs_[slot_[h]];
-    s.a = a;
-    s.b = b;
-    s.last = occurrence;
-    return s;
+    Entry& en = entries_[slot_[h]];
+    en.element = element;
+    en.last = count_++;
 }
 
-void SegmentTable::emit(MeshArrays& out, const double* coord, const double* coord0) const
+void SegmentCollector::finish(Segments& out)
 {
     // Drawn once each, in the order of their last drawing: where segments
     // meet at one depth, the one drawn last shows, as when drawn one by one.
-    std::vector<int> order(segs_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::sort(order.begin(), order.end(), [&](int x, int y) { return segs_[x].last < segs_[y].last; });
-    out.line_pos.reserve(order.size() * 6);
-    out.line_col.reserve(order.size() * 8);
-    if (out.lines_lit) out.line_nrm.reserve(order.size() * 6);
-    for (int i : order) {
-        const Segment& s = segs_[i];
-        const double* xyz = pass_[i] ? coord0 : coord;
-        for (int n : {s.a, s.b}) {
-            const double* p = xyz + 3 * n;
-            out.line_pos.insert(out.line_pos.end(),
-                                {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
-            const float* c = out.lines_lit ? s.col : s.colour;
-            out.line_col.insert(out.line_col.end(), c, c + 4);
-            if (out.lines_lit) out.line_nrm.insert(out.line_nrm.end(), s.nrm, s.nrm + 3);
-        }
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) { return x.last < y.last; });
+    out.clear();
+    out.a.reserve(entries_.size());
+    out.b.reserve(entries_.size());
+    out.element.reserve(entries_.size());
+    out.pass.reserve(entries_.size());
+    for (const Entry& en : entries_) {
+        out.a.push_back(en.a);
+        out.b.push_back(en.b);
+        out.element.push_back(en.element);
+        out.pass.push_back(static_cast<unsigned char>(en.pass));
     }
+    // The table is not needed until the next collection.
+    std::vector<unsigned long long>().swap(keys_);
+    std::vector<int>().swap(slot_);
 }
 
 }  // namespace solid

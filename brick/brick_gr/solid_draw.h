@@ -86,35 +86,38 @@ struct DrawKey {
 // colours blend, as then the order shows).
 extern bool exact_drawing;
 
-// Segment table for the outline loops: every segment once, in the order of
-// its last drawing, with what it is drawn with then.
-class SegmentTable {
-public:
-    struct Segment {
-        int a, b;
-        long long last;
-        float nrm[3];
-        const float* colour;   // the outline colour, unlit
-        float col[4];          // the material, lit
-    };
-    void clear(std::size_t expected);
-    Segment& take(int pass, int a, int b, long long occurrence);
-    void emit(MeshArrays& out, const double* coord, const double* coord0) const;
-
-private:
-    std::vector<unsigned long long> keys_;
-    std::vector<int> slot_;
-    std::vector<Segment> segs_;
-    std::vector<int> pass_;
+// Every outline segment of a frame once, in the order of its last drawing,
+// with the element and pass of that drawing. A wide segment and its reverse
+// cover slightly different pixels, so each direction is a segment of its own.
+struct Segments {
+    std::vector<int> a, b, element;
+    std::vector<unsigned char> pass;
+    void clear();
 };
 
-// The corners of element e: whether each pass shows it under the
-// cross-section planes, and each corner's colour index.
-template <class F>
-inline void element_colours(const Shape& s, int e, const int* nodes, const ColourRule& rule, int& after_draw,
-                            int& before_draw, int* colour)
+// Gathers the segments from the loops' drawings, in drawing order.
+class SegmentCollector {
+public:
+    void start(std::size_t drawings);
+    void add(int pass, int a, int b, int element);
+    void finish(Segments& out);
+
+private:
+    struct Entry {
+        int a, b, element;
+        int pass;
+        long long last;
+    };
+    std::vector<unsigned long long> keys_;
+    std::vector<int> slot_;
+    std::vector<Entry> entries_;
+    long long count_ = 0;
+};
+
+// Whether each pass shows element e under the cross-section planes: only
+// when none of its corners lies beyond a plane in that pass's coordinates.
+inline void element_visible(int nc, const int* nodes, int& after_draw, int& before_draw)
 {
-    const int nc = s.corners;
     after_draw = before_draw = 1;
     if (CrossSection_flag) {
         for (int j = 0; j < nc; ++j) {
@@ -131,6 +134,12 @@ inline void element_colours(const Shape& s, int e, const int* nodes, const Colou
             }
         }
     }
+}
+
+// The colour index of each corner of element e.
+template <class F>
+inline void element_colours(int nc, int e, const int* nodes, const ColourRule& rule, int* colour)
+{
     for (int j = 0; j < nc; ++j) {
         const int n = nodes[j];
         switch (rule.kind) {
@@ -153,7 +162,8 @@ void draw_exact(bool lit, int after_gr, int before_gr, const ColourRule& rule)
     for (int e = 0; e < numel; ++e) {
         const int* nodes = connecter + static_cast<long long>(s.corners) * e;
         int after_draw, before_draw, colour[8];
-        element_colours<F>(s, e, nodes, rule, after_draw, before_draw, colour);
+        element_visible(s.corners, nodes, after_draw, before_draw);
+        element_colours<F>(s.corners, e, nodes, rule, colour);
         for (int pass = 0; pass < 2; ++pass) {
             const bool undeformed = (pass == 1);
             if (undeformed && input_color_flag)
@@ -192,72 +202,132 @@ void draw_exact(bool lit, int after_gr, int before_gr, const ColourRule& rule)
     }
 }
 
-// The arrays of the same drawing: the triangles in the same order, then
-// each outline segment once, as it is drawn last.
+// The outline segments of the frame (they depend only on the connectivity,
+// which elements each pass shows, and the outline flag).
 template <class F>
-void build_arrays(MeshArrays& a, SegmentTable& segs, bool lit, int after_gr, int before_gr, const ColourRule& rule)
+void collect_segments(Segments& out, SegmentCollector& collector, int after_gr, int before_gr)
 {
     const Shape& s = F::shape();
-    a.clear();
-    a.lines_lit = lit && Solid_flag;
-    segs.clear(Outline_flag ? static_cast<std::size_t>(numel) * 2 * s.nloop * 4 : 0);
-    long long occurrence = 0;
-    float pass_nrm[3] = {0, 0, 0};
-    const float* pass_col = nullptr;
+    out.clear();
+    if (!Outline_flag) return;
+    collector.start(static_cast<std::size_t>(numel) * 2 * s.nloop * 4);
+    for (int e = 0; e < numel; ++e) {
+        const int* nodes = connecter + static_cast<long long>(s.corners) * e;
+        int after_draw, before_draw;
+        element_visible(s.corners, nodes, after_draw, before_draw);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1 ? !(before_gr && before_draw) : !(after_gr && after_draw)) continue;
+            for (int l = 0; l < s.nloop; ++l) {
+                const int len = s.loop_len[l];
+                for (int v = 0; v < len; ++v)
+                    collector.add(pass, nodes[s.loop[l][v]], nodes[s.loop[l][(v + 1) % len]], e);
+            }
+        }
+    }
+    collector.finish(out);
+}
+
+// The triangles of the frame, in the order they are drawn one by one, and
+// what the last of them leaves (normal, material).
+template <class F>
+void fill_triangles(MeshArrays& a, bool lit, int after_gr, int before_gr, const ColourRule& rule)
+{
+    const Shape& s = F::shape();
+    a.tri_pos.clear();
+    a.tri_nrm.clear();
+    a.tri_col.clear();
+    a.have_tri = false;
+    a.last_plain = nullptr;
+    if (!Solid_flag) return;
+    const std::size_t most = static_cast<std::size_t>(numel) * 2 * s.ntri * 3;
+    a.tri_pos.resize(3 * most);
+    a.tri_nrm.resize(3 * most);
+    a.tri_col.resize(4 * most);
+    float* pos = a.tri_pos.data();
+    float* nrm = a.tri_nrm.data();
+    float* col = a.tri_col.data();
     for (int e = 0; e < numel; ++e) {
         const int* nodes = connecter + static_cast<long long>(s.corners) * e;
         int after_draw, before_draw, colour[8];
-        element_colours<F>(s, e, nodes, rule, after_draw, before_draw, colour);
+        element_visible(s.corners, nodes, after_draw, before_draw);
+        element_colours<F>(s.corners, e, nodes, rule, colour);
         for (int pass = 0; pass < 2; ++pass) {
             const bool undeformed = (pass == 1);
             if (undeformed && input_color_flag)
                 for (int j = 0; j < s.corners; ++j) colour[j] = 8;
             if (undeformed ? !(before_gr && before_draw) : !(after_gr && after_draw)) continue;
             const double* xyz = undeformed ? coord0 : coord;
-            if (Solid_flag) {
-                const brick::XYZF_GR* face = F::faces(undeformed, e);
-                for (int k = 0; k < s.ntri; ++k) {
-                    const float n[3] = {static_cast<float>(face[k].x), static_cast<float>(face[k].y),
-                                        static_cast<float>(face[k].z)};
-                    for (int v = 0; v < 3; ++v) {
-                        const int j = s.tri[k][v];
-                        const double* p = xyz + 3 * nodes[j];
-                        const GLfloat* c = MeshColor[colour[j]];
-                        a.tri_pos.insert(a.tri_pos.end(),
-                                         {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
-                        a.tri_nrm.insert(a.tri_nrm.end(), n, n + 3);
-                        a.tri_col.insert(a.tri_col.end(), c, c + 4);
-                        pass_col = c;
-                        if (!lit) a.last_plain = c;
-                    }
-                    pass_nrm[0] = n[0];
-                    pass_nrm[1] = n[1];
-                    pass_nrm[2] = n[2];
-                }
-                a.have_tri = true;
-                std::copy(pass_nrm, pass_nrm + 3, a.last_nrm);
-                std::copy(pass_col, pass_col + 4, a.last_col);
-            }
-            if (Outline_flag) {
-                const GLfloat* plain = undeformed ? wire_color : black;
-                a.last_plain = plain;
-                for (int l = 0; l < s.nloop; ++l) {
-                    const int len = s.loop_len[l];
-                    for (int v = 0; v < len; ++v) {
-                        SegmentTable::Segment& g =
-                            segs.take(pass, nodes[s.loop[l][v]], nodes[s.loop[l][(v + 1) % len]], occurrence++);
-                        if (a.lines_lit) {
-                            std::copy(pass_nrm, pass_nrm + 3, g.nrm);
-                            std::copy(pass_col, pass_col + 4, g.col);
-                        } else {
-                            g.colour = plain;
-                        }
-                    }
+            const brick::XYZF_GR* face = F::faces(undeformed, e);
+            for (int k = 0; k < s.ntri; ++k) {
+                const float n[3] = {static_cast<float>(face[k].x), static_cast<float>(face[k].y),
+                                    static_cast<float>(face[k].z)};
+                for (int v = 0; v < 3; ++v) {
+                    const int j = s.tri[k][v];
+                    const double* p = xyz + 3 * nodes[j];
+                    const GLfloat* c = MeshColor[colour[j]];
+                    *pos++ = static_cast<float>(p[0]);
+                    *pos++ = static_cast<float>(p[1]);
+                    *pos++ = static_cast<float>(p[2]);
+                    *nrm++ = n[0];
+                    *nrm++ = n[1];
+                    *nrm++ = n[2];
+                    std::copy(c, c + 4, col);
+                    col += 4;
                 }
             }
+            const int last = s.tri[s.ntri - 1][2];
+            const brick::XYZF_GR& f = face[s.ntri - 1];
+            a.have_tri = true;
+            a.last_nrm[0] = static_cast<float>(f.x);
+            a.last_nrm[1] = static_cast<float>(f.y);
+            a.last_nrm[2] = static_cast<float>(f.z);
+            std::copy(MeshColor[colour[last]], MeshColor[colour[last]] + 4, a.last_col);
+            if (!lit) a.last_plain = MeshColor[colour[last]];
         }
     }
-    segs.emit(a, coord, coord0);
+    a.tri_pos.resize(static_cast<std::size_t>(pos - a.tri_pos.data()));
+    a.tri_nrm.resize(static_cast<std::size_t>(nrm - a.tri_nrm.data()));
+    a.tri_col.resize(static_cast<std::size_t>(col - a.tri_col.data()));
+}
+
+// The segments' vertices: their positions, and their colours as each is
+// drawn last (lit, the normal and material of its element's last triangle).
+template <class F>
+void fill_segments(MeshArrays& a, const Segments& segs, bool lit, const ColourRule& rule)
+{
+    const Shape& s = F::shape();
+    const std::size_t n = segs.a.size();
+    a.lines_lit = lit && Solid_flag;
+    a.line_pos.resize(6 * n);
+    a.line_col.resize(8 * n);
+    a.line_nrm.resize(a.lines_lit ? 6 * n : 0);
+    const int last = s.tri[s.ntri - 1][2];
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool undeformed = segs.pass[i] == 1;
+        const double* xyz = undeformed ? coord0 : coord;
+        const double* p = xyz + 3 * segs.a[i];
+        const double* q = xyz + 3 * segs.b[i];
+        float* pos = &a.line_pos[6 * i];
+        for (int d = 0; d < 3; ++d) {
+            pos[d] = static_cast<float>(p[d]);
+            pos[3 + d] = static_cast<float>(q[d]);
+        }
+        const GLfloat* c = undeformed ? wire_color : black;
+        if (a.lines_lit) {
+            const int e = segs.element[i];
+            const int* nodes = connecter + static_cast<long long>(s.corners) * e;
+            int colour[8];
+            element_colours<F>(s.corners, e, nodes, rule, colour);
+            c = MeshColor[(undeformed && input_color_flag) ? 8 : colour[last]];
+            const brick::XYZF_GR& f = F::faces(undeformed, e)[s.ntri - 1];
+            const float nv[3] = {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.z)};
+            std::copy(nv, nv + 3, &a.line_nrm[6 * i]);
+            std::copy(nv, nv + 3, &a.line_nrm[6 * i + 3]);
+        }
+        std::copy(c, c + 4, &a.line_col[8 * i]);
+        std::copy(c, c + 4, &a.line_col[8 * i + 4]);
+    }
+    if (n > 0) a.last_plain = segs.pass[n - 1] ? wire_color : black;
 }
 
 // Draws every element for the deformed and the undeformed pass as the flags
@@ -290,27 +360,52 @@ void mesh_draw(bool lit)
     if (Transparent_flag || exact_drawing) {
         draw_exact<F>(lit, after_gr, before_gr, rule);
     } else {
+        // Arrays kept while what they are made of stays: the segments while
+        // the connectivity and what is shown stay, the vertices while
+        // nothing of the drawing changes.
         static MeshArrays arrays;
-        static SegmentTable segments;
-        static DrawKey last;
+        static Segments segments;
+        static SegmentCollector collector;
+        static DrawKey last_shape, last_all;
         static bool built = false;
-        DrawKey key;
-        std::memset(&key, 0, sizeof key);
+        DrawKey shape_key;
+        std::memset(&shape_key, 0, sizeof shape_key);
+        // Under the cross-section planes what is shown depends on the coordinates.
+        shape_key.generation = CrossSection_flag ? model_generation : 0;
+        const void* ptrs[10] = {connecter, CrossSection_flag ? coord : nullptr, CrossSection_flag ? coord0 : nullptr};
+        std::copy(ptrs, ptrs + 10, shape_key.arrays);
+        const int vals[16] = {numel, numnp, Outline_flag, after_gr, before_gr, CrossSection_flag, post_flag,
+                              input_flag, F::shape().corners};
+        std::copy(vals, vals + 16, shape_key.values);
+        if (CrossSection_flag) {
+            shape_key.planes[0] = cross_sec_left_right;
+            shape_key.planes[1] = cross_sec_up_down;
+            shape_key.planes[2] = cross_sec_in_out;
+        }
+        DrawKey key = shape_key;
         key.generation = model_generation;
-        const void* ptrs[10] = {coord, coord0, connecter, U_color, el_matl_color, F::faces(false, 0), F::faces(true, 0)};
-        std::copy(ptrs, ptrs + 10, key.arrays);
-        const int vals[16] = {numel, numnp, color_choice, matl_choice, ele_choice, Solid_flag, Outline_flag,
-                              after_gr, before_gr, input_color_flag, CrossSection_flag, lit, post_flag, input_flag};
-        std::copy(vals, vals + 16, key.values);
-        key.planes[0] = cross_sec_left_right;
-        key.planes[1] = cross_sec_up_down;
-        key.planes[2] = cross_sec_in_out;
+        const void* all[10] = {coord, coord0, connecter, U_color, el_matl_color, F::faces(false, 0), F::faces(true, 0)};
+        std::copy(all, all + 10, key.arrays);
+        key.values[9] = color_choice;
+        key.values[10] = matl_choice;
+        key.values[11] = ele_choice;
+        key.values[12] = Solid_flag;
+        key.values[13] = input_color_flag;
+        key.values[14] = lit;
         std::memcpy(key.colours, MeshColor, sizeof(GLfloat) * 9 * 4);
         std::memcpy(key.colours[9], black, sizeof black);
         std::memcpy(key.colours[10], wire_color, sizeof wire_color);
-        if (!built || std::memcmp(&key, &last, sizeof key) != 0) {
-            build_arrays<F>(arrays, segments, lit, after_gr, before_gr, rule);
-            last = key;
+        const bool new_shape = !built || std::memcmp(&shape_key, &last_shape, sizeof shape_key) != 0;
+        if (new_shape) {
+            collect_segments<F>(segments, collector, after_gr, before_gr);
+            last_shape = shape_key;
+        }
+        if (new_shape || std::memcmp(&key, &last_all, sizeof key) != 0) {
+            fill_triangles<F>(arrays, lit, after_gr, before_gr, rule);
+            const GLfloat* tri_plain = arrays.last_plain;
+            fill_segments<F>(arrays, segments, lit, rule);
+            if (segments.a.empty()) arrays.last_plain = tri_plain;
+            last_all = key;
             built = true;
         }
         arrays.draw(lit);

@@ -1,6 +1,7 @@
 // The brick viewer's read sequence on tiny models: which file fills what,
 // which values win, the single-file paths, modes and the surface file.
 #include <cmath>
+#include <filesystem>
 
 #include "tests/solid/brick_fixture.h"
 
@@ -97,6 +98,40 @@ TEST_F(BrickTest, BothFilesTheDataFileWinsWhereItSpeaks)
     // Both sets of face normals exist apart.
     EXPECT_EQ(brick::norm0, brick::norm + 1);
     EXPECT_NE(out.find("1 8 1 0\n 1 8 1 0\n "), std::string::npos);
+}
+
+int open_files()
+{
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(BrickTest, ReloadReplacesTheModelAndClosesItsFiles)
+{
+    dir.write("cube", kCubeData);
+    dir.write("cube.obr", kCubePost);
+    dir.write("empty", "nothing\n0 0 0 0\nm\ne\nn\nx\n-1\ny\n-1\nz\n-1\nl\n-1\n");
+    const int before = open_files();
+    load(dir, "cube\n");
+    EXPECT_EQ(open_files(), before);
+    // Another model, smaller, read again into memory taken anew and zeroed.
+    input_flag = post_flag = 1;
+    load(dir, "empty\n", true);
+    EXPECT_EQ(open_files(), before);
+    EXPECT_EQ(numel, 0);
+    EXPECT_EQ(numnp, 0);
+    EXPECT_EQ(post_flag, 0);
+    EXPECT_EQ(*bc.num_force, 0);
+    EXPECT_EQ(bc.num_fix->x, 0);
+    input_flag = post_flag = 1;
+    load(dir, "cube\n", true);
+    EXPECT_EQ(numel, 1);
+    EXPECT_DOUBLE_EQ(stress_node[6].xx, 30.0);
+    EXPECT_EQ(open_files(), before);
 }
 
 }  // namespace
