@@ -14,22 +14,12 @@ int brMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** ma
     return 1;
 }
 
-int brReGetMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** matl, int nmat,
-                  XYZI** mem_XYZI, int sofmXYZI, SDIM** mem_SDIM, int sofmSDIM)
-{
-    return brMemory(mem_double, sofmf, mem_int, sofmi, matl, nmat, mem_XYZI, sofmXYZI, mem_SDIM, sofmSDIM);
-}
 
 int brMemory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_NORM, int sofmISTRESS, int sofmNORM)
 {
     return solid_memory_gr(strain_color, stress_color, mem_NORM, sofmISTRESS, sofmNORM);
 }
 
-int brReGetMemory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_NORM, int sofmISTRESS,
-                     int sofmNORM)
-{
-    return brMemory_gr(strain_color, stress_color, mem_NORM, sofmISTRESS, sofmNORM);
-}
 
 int brMemory2_gr(XYZF** mem_XYZF, int sofmXYZF)
 {
@@ -37,7 +27,3 @@ int brMemory2_gr(XYZF** mem_XYZF, int sofmXYZF)
     return 1;
 }
 
-int brReGetMemory2_gr(XYZF** mem_XYZF, int sofmXYZF)
-{
-    return brMemory2_gr(mem_XYZF, sofmXYZF);
-}

@@ -7,12 +7,12 @@
 
 int brMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, brick::MATL** matl, int nmat,
              brick::XYZI** mem_XYZI, int sofmXYZI, brick::SDIM** mem_SDIM, int sofmSDIM);
-int brReGetMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, brick::MATL** matl, int nmat,
-                  brick::XYZI** mem_XYZI, int sofmXYZI, brick::SDIM** mem_SDIM, int sofmSDIM);
+// At a reload the same: taking a block releases the old one first.
+inline constexpr auto brReGetMemory = brMemory;
 int brMemory_gr(brick::ISTRAIN** strain_color, brick::ISTRESS** stress_color, brick::NORM** mem_NORM,
                 int sofmISTRESS, int sofmNORM);
-int brReGetMemory_gr(brick::ISTRAIN** strain_color, brick::ISTRESS** stress_color, brick::NORM** mem_NORM,
-                     int sofmISTRESS, int sofmNORM);
+// At a reload the same: taking a block releases the old one first.
+inline constexpr auto brReGetMemory_gr = brMemory_gr;
 // The colour-band and normal blocks of any solid family, with its records.
 template <class ISTRAIN, class ISTRESS, class NORM>
 int solid_memory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_NORM, int sofmISTRESS, int sofmNORM)
@@ -24,6 +24,7 @@ int solid_memory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_N
 }
 
 int brMemory2_gr(brick::XYZF** mem_XYZF, int sofmXYZF);
-int brReGetMemory2_gr(brick::XYZF** mem_XYZF, int sofmXYZF);
+// At a reload the same: taking a block releases the old one first.
+inline constexpr auto brReGetMemory2_gr = brMemory2_gr;
 
 #endif

@@ -7,12 +7,11 @@
 int teMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, tetra::MATL** matl, int nmat,
              tetra::XYZI** mem_XYZI, int sofmXYZI, tetra::STRAIN** strain_node, tetra::STRESS** stress_node,
              int sofmSTRESS_node);
-int teReGetMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, tetra::MATL** matl, int nmat,
-                  tetra::XYZI** mem_XYZI, int sofmXYZI, tetra::STRAIN** strain_node, tetra::STRESS** stress_node,
-                  int sofmSTRESS_node);
+// At a reload the same: taking a block releases the old one first.
+inline constexpr auto teReGetMemory = teMemory;
 int teMemory_gr(tetra::ISTRAIN** strain_color, tetra::ISTRESS** stress_color, tetra::NORM** mem_NORM, int sofmISTRESS,
                 int sofmNORM);
-int teReGetMemory_gr(tetra::ISTRAIN** strain_color, tetra::ISTRESS** stress_color, tetra::NORM** mem_NORM,
-                     int sofmISTRESS, int sofmNORM);
+// At a reload the same: taking a block releases the old one first.
+inline constexpr auto teReGetMemory_gr = teMemory_gr;
 
 #endif

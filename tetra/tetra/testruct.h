@@ -24,11 +24,11 @@ using ISTRAIN = brick::ISDIM;
 using NORM = brick::NORM;
 
 // The blocks of the node results (stress_node and strain_node point at them).
-extern STRESS* mem_stress;
-extern STRAIN* mem_strain;
-extern ISTRESS* stress_color;
-extern ISTRAIN* strain_color;
-extern NORM *mem_NORM, *norm, *norm0;
+inline STRESS* mem_stress = nullptr;
+inline STRAIN* mem_strain = nullptr;
+inline ISTRESS* stress_color = nullptr;
+inline ISTRAIN* strain_color = nullptr;
+inline NORM *mem_NORM = nullptr, *norm = nullptr, *norm0 = nullptr;
 
 }  // namespace tetra
 

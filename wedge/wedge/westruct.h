@@ -28,10 +28,10 @@ struct NORM {
     XYZF_GR face[8];
 };
 
-extern SDIM* mem_SDIM;
-extern ISTRESS* stress_color;
-extern ISTRAIN* strain_color;
-extern NORM *mem_NORM, *norm, *norm0;
+inline SDIM* mem_SDIM = nullptr;
+inline ISTRESS* stress_color = nullptr;
+inline ISTRAIN* strain_color = nullptr;
+inline NORM *mem_NORM = nullptr, *norm = nullptr, *norm0 = nullptr;
 
 }  // namespace wedge
 
