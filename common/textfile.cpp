@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,20 +27,25 @@ std::unique_ptr<TextFile> TextFile::open(const std::string& path)
     if (!f) return nullptr;
     // A folder opens for reading but holds no text.
     struct stat st;
-    if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool known = fstat(fileno(f), &st) == 0;
+    if (known && S_ISDIR(st.st_mode)) {
         std::fclose(f);
         return nullptr;
     }
-    return std::unique_ptr<TextFile>(new TextFile(f, path, true));
+    // A small regular file needs no more buffer than its size.
+    std::size_t chunk = kChunk;
+    if (known && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) < kChunk)
+        chunk = static_cast<std::size_t>(st.st_size) + 1;
+    return std::unique_ptr<TextFile>(new TextFile(f, path, true, chunk));
 }
 
 std::unique_ptr<TextFile> TextFile::wrap(std::FILE* f, const std::string& name)
 {
-    return std::unique_ptr<TextFile>(new TextFile(f, name, false));
+    return std::unique_ptr<TextFile>(new TextFile(f, name, false, kChunk));
 }
 
-TextFile::TextFile(std::FILE* f, const std::string& name, bool owned)
-    : f_(f), owned_(owned), name_(name), buf_(kChunk + kWindow + 1)
+TextFile::TextFile(std::FILE* f, const std::string& name, bool owned, std::size_t chunk)
+    : f_(f), owned_(owned), name_(name), buf_(chunk + kWindow + 1)
 {
 }
 
@@ -151,10 +157,59 @@ bool TextFile::read_int(int& v)
 bool TextFile::read_double(double& v)
 {
     skip_ws();
-    fill(kWindow);
+    if (end_ - pos_ < kWindow) fill(kWindow);
     if (pos_ == end_) return fail_here("end of file where a number belongs");
     const char* start = buf_.data() + pos_;
     const char* e = buf_.data() + end_;
+    // The plain decimal form ([-]digits[.digits][e[+-]digits], at most 19
+    // digits) followed by white space: mantissa and power of ten are exact,
+    // so one multiplication or division gives the correctly rounded value
+    // whenever the mantissa fits 53 bits and the power lies within 1e22.
+    {
+        const char* q = start;
+        const bool neg = (*q == '-');
+        if (neg) ++q;
+        std::uint64_t m = 0;
+        int digits = 0, scale = 0;
+        while (*q >= '0' && *q <= '9' && digits < 19) {
+            m = m * 10 + static_cast<unsigned>(*q - '0');
+            ++q;
+            ++digits;
+        }
+        if (*q == '.') {
+            ++q;
+            while (*q >= '0' && *q <= '9' && digits < 19) {
+                m = m * 10 + static_cast<unsigned>(*q - '0');
+                ++q;
+                ++digits;
+                --scale;
+            }
+        }
+        if ((*q == 'e' || *q == 'E') && digits > 0) {
+            const char* r = q + 1;
+            bool eneg = false;
+            if (*r == '-' || *r == '+') {
+                eneg = (*r == '-');
+                ++r;
+            }
+            if (*r >= '0' && *r <= '9') {
+                int ex = 0;
+                while (*r >= '0' && *r <= '9' && ex < 10000) ex = ex * 10 + (*r++ - '0');
+                scale += eneg ? -ex : ex;
+                q = r;
+            }
+        }
+        if (digits > 0 && (q < e ? is_space(*q) : file_eof_) && m <= (std::uint64_t(1) << 53) && scale >= -22 &&
+            scale <= 22) {
+            static const double p10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            double d = static_cast<double>(m);
+            d = scale >= 0 ? d * p10[scale] : d / p10[-scale];
+            v = neg ? -d : d;
+            pos_ = static_cast<std::size_t>(q - buf_.data());
+            return true;
+        }
+    }
     const char* p = start;
     bool plus = (*p == '+');
     if (plus) ++p;

@@ -49,7 +49,7 @@ public:
     const std::string& error_text() const { return err_text_; }
 
 private:
-    TextFile(std::FILE* f, const std::string& name, bool owned);
+    TextFile(std::FILE* f, const std::string& name, bool owned, std::size_t chunk);
     bool fill(std::size_t want);   // makes at least want bytes available if the file has them
     bool fail_here(const char* what);
     void fail_token(const char* what);

@@ -4,6 +4,8 @@
 #ifndef KORVAT_BRICK_SOLID_SHAPE_H
 #define KORVAT_BRICK_SOLID_SHAPE_H
 
+#include <cmath>
+
 #include "common/vecmat.h"
 #include "common/viewer_state.h"
 
@@ -33,8 +35,17 @@ int face_normals(const Shape& s, const int* connecter, const double* coord, NORM
             const double* c = coord + 3 * nodes[s.tri[k][2]];
             double d1[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
             double d2[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-            double out[3];
-            normcrossX(d1, d2, out);
+            // normcrossX, inline: the same operations in the same order.
+            double out[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2],
+                             d1[0] * d2[1] - d1[1] * d2[0]};
+            const double length = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
+            if (length >= 1e-20) {
+                out[0] /= length;
+                out[1] /= length;
+                out[2] /= length;
+            } else {
+                normcrossX(d1, d2, out);   // reports the degenerate triangle
+            }
             norm[e].face[k].x = out[0];
             norm[e].face[k].y = out[1];
             norm[e].face[k].z = out[2];

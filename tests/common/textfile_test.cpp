@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <cstring>
+#include <cstdlib>
 
 #include "common/echo.h"
 #include "common/textfile.h"
@@ -147,6 +149,35 @@ TEST(TextFile, NumbersAcrossChunkBoundaries)
         ASSERT_EQ(d, values[i]) << i;
     }
     EXPECT_TRUE(f->at_end());
+}
+
+TEST(TextFile, RealsAsStrtodReadsThem)
+{
+    // Plain decimals of every length and exponent, on either side of the
+    // ranges the fast reading takes: each must be strtod's double.
+    std::mt19937_64 rng(3);
+    std::string text;
+    std::vector<std::string> words;
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 20);
+        std::string w = (rng() % 2) ? "-" : "";
+        const int point = static_cast<int>(rng() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) w += '.';
+            w += static_cast<char>('0' + rng() % 10);
+        }
+        if (rng() % 2) w += "e" + std::to_string(static_cast<int>(rng() % 61) - 30);
+        words.push_back(w);
+        text += w + ((i % 9) ? " " : "\r\n");
+    }
+    ktest::TempDir dir;
+    auto f = open_text(dir, text);
+    for (const std::string& w : words) {
+        double d;
+        ASSERT_TRUE(f->read_double(d)) << w;
+        const double expect = std::strtod(w.c_str(), nullptr);
+        ASSERT_EQ(std::memcmp(&d, &expect, sizeof d), 0) << w;
+    }
 }
 
 TEST(TextFile, FolderDoesNotOpen)
