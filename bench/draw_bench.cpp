@@ -1,0 +1,190 @@
+// Draw benchmark: one mesh-window frame of an N x N x N block of bricks
+// (default 50), unlit and lit, against the floor of drawing the same
+// triangles from one vertex array. Run under a display (scripts/with-xvfb).
+//
+//   draw_bench [N] [frames]
+//
+// Prints the median time of a frame for: the viewer's drawing while the
+// model turns (arrays kept), the first frame after a change (arrays built),
+// the one-primitive-at-a-time drawing (used when colours blend), and the
+// floor; and the ratios to the floor.
+#include <GL/freeglut.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "brick/brick/brglobals.h"
+#include "brick/brick_gr/brick_gr.h"
+#include "common/viewer_state.h"
+#include "common_gr/color_gr.h"
+#include "common_gr/common_gr.h"
+
+namespace {
+
+double seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A block of n^3 bricks with a stress field, read into the viewer's arrays
+// as the read sequence leaves them (both files present).
+void make_block(int n)
+{
+    const int np = (n + 1) * (n + 1) * (n + 1);
+    numnp = np;
+    numel = n * n * n;
+    nmat = 1;
+    dof = sdof = 3 * np;
+    input_flag = post_flag = 1;
+    using Brick = solid::Family<brick::Family>;
+    Brick::memory(false);
+    Brick::memory_gr(false, true);
+    Brick::carve(true);
+    auto id = [n](int i, int j, int k) { return (k * (n + 1) + j) * (n + 1) + i; };
+    for (int k = 0; k <= n; ++k)
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                const int p = id(i, j, k);
+                const double x = i, y = j, z = k;
+                coord0[3 * p] = x;
+                coord0[3 * p + 1] = y;
+                coord0[3 * p + 2] = z;
+                U[3 * p + 2] = -0.002 * x * x;
+                for (int d = 0; d < 3; ++d) coord[3 * p + d] = coord0[3 * p + d] + U[3 * p + d];
+                stress_node[p].xx = (n - x) * (z - n / 2.0);
+            }
+    int e = 0;
+    for (int k = 0; k < n; ++k)
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i, ++e) {
+                const int c[8] = {id(i, j, k),         id(i + 1, j, k),     id(i + 1, j + 1, k),
+                                  id(i, j + 1, k),     id(i, j, k + 1),     id(i + 1, j, k + 1),
+                                  id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1)};
+                std::copy(c, c + 8, connecter + 8 * e);
+            }
+    *bc.num_force = 0;
+    bc.force[0] = -1;
+    *bc.num_fix = {0, 0, 0};
+    brMemory2_gr(&mem_XYZF, 0);
+    force_vec = force_vec0 = mem_XYZF;
+    brnormal_vectors(connecter, coord, brick::norm);
+    brnormal_vectors(connecter, coord0, brick::norm0);
+    brparameter(coord, strain_node, stress_node, U);
+    for (int i = 0; i < sdof; ++i) coord0[i] /= coord_rescale;
+    brset(bc, connecter, force, force_vec0, strain_node, brick::strain_color, stress_node, brick::stress_color, U,
+          U_color);
+    color_choice = 10;
+}
+
+// The floor: the same triangles, the same colours and normals, one array.
+struct Floor {
+    std::vector<float> pos, col, nrm;
+    void build()
+    {
+        const solid::Shape& s = brick::shape;
+        for (int e = 0; e < numel; ++e)
+            for (int k = 0; k < s.ntri; ++k) {
+                const brick::XYZF_GR& f = brick::norm[e].face[k];
+                for (int v = 0; v < 3; ++v) {
+                    const int j = s.tri[k][v];
+                    const double* p = coord + 3 * connecter[8 * e + j];
+                    pos.insert(pos.end(), {float(p[0]), float(p[1]), float(p[2])});
+                    const GLfloat* c = MeshColor[brick::stress_color[e].pt[j].xx];
+                    col.insert(col.end(), c, c + 4);
+                    nrm.insert(nrm.end(), {float(f.x), float(f.y), float(f.z)});
+                }
+            }
+    }
+    void draw(bool lit) const
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        glTranslatef(float(left_right), float(up_down), float(in_out));
+        glRotatef(float(xAngle), 1, 0, 0);
+        glRotatef(float(yAngle), 0, 1, 0);
+        glRotatef(float(zAngle), 0, 0, 1);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, pos.data());
+        glColorPointer(4, GL_FLOAT, 0, col.data());
+        glNormalPointer(GL_FLOAT, 0, nrm.data());
+        if (lit) {
+            glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+            glEnable(GL_COLOR_MATERIAL);
+        }
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(pos.size() / 3));
+        glDisable(GL_COLOR_MATERIAL);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glutSwapBuffers();
+    }
+};
+
+// Median seconds of a frame over `frames` frames, turning the model a
+// little before each.
+double time_frames(int frames, const std::function<void()>& before, const std::function<void()>& frame)
+{
+    std::vector<double> t;
+    for (int f = 0; f < frames; ++f) {
+        before();
+        yAngle += 1.0;
+        const double t0 = seconds();
+        frame();
+        glFinish();
+        t.push_back(seconds() - t0);
+    }
+    return median(t);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int n = argc > 1 ? std::atoi(argv[1]) : 50;
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 7;
+    std::printf("building a block of %d^3 = %d bricks...\n", n, n * n * n);
+    std::fflush(stdout);
+    make_block(n);
+    glutInit(&argc, argv);
+    glutInitWindowSize(320, 320);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+    glutCreateWindow("KORVAT");
+    MeshReshape(320, 320);
+    xAngle = -30;
+    Floor floor;
+    floor.build();
+    std::printf("%d triangles and %d outline loops a frame, window 320 x 320, renderer %s\n", numel * 12, numel * 6,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    for (int lit = 0; lit < 2; ++lit) {
+        Render_flag = lit;
+        MeshInit();
+        const auto nothing = [] {};
+        brMeshDisplay();   // arrays built once
+        const double turning = time_frames(frames, nothing, brMeshDisplay);
+        // A new colour choice each frame: the arrays are built again.
+        int code = 10;
+        const double changed = time_frames(
+            std::max(3, frames / 2), [&] { color_choice = (code = code == 10 ? 19 : 10); }, brMeshDisplay);
+        color_choice = 10;
+        solid::exact_drawing = true;
+        const double exact = time_frames(std::max(3, frames / 2), nothing, brMeshDisplay);
+        solid::exact_drawing = false;
+        const double base = time_frames(frames, nothing, [&] { floor.draw(lit); });
+        std::printf("%s: turning %.3f s, after a change %.3f s, one primitive at a time %.3f s, floor %.3f s; "
+                    "turning / floor %.2f, after a change / floor %.2f\n",
+                    lit ? "lit  " : "unlit", turning, changed, exact, base, turning / base, changed / base);
+    }
+    return 0;
+}
