@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The draw benchmark: one mesh-window frame of an N x N x N block of bricks,
+# unlit and lit, against the same triangles drawn from one vertex array.
+# Builds draw_bench (Release, in build-bench), runs it RUNS times under a
+# virtual display of its own, and prints the medians of the ratios.
+#
+#   bench/run_draw.sh [N [RUNS]]        default N = 50, RUNS = 5
+set -eu
+cd "$(dirname "$0")/.."
+n=${1:-50}
+runs=${2:-5}
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAT_TESTS=OFF >/dev/null
+cmake --build build-bench --target draw_bench >/dev/null
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+for i in $(seq "$runs"); do
+  scripts/with-xvfb --new build-bench/bench/draw_bench "$n" 9 >>"$out"
+done
+head -2 "$out"
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+for mode in unlit lit; do
+  rows=$(grep "^$mode" "$out")
+  for what in "turning" "after a change" "one primitive at a time" "floor"; do
+    printf '%s %s: median %s s\n' "$mode" "$what" \
+      "$(echo "$rows" | sed -n "s/.*$what \([0-9.]*\) s.*/\1/p" | median)"
+  done
+  printf '%s turning / floor: median %s (runs: %s)\n' "$mode" \
+    "$(echo "$rows" | sed -n 's/.*turning \/ floor \([0-9.]*\).*/\1/p' | median)" \
+    "$(echo "$rows" | sed -n 's/.*turning \/ floor \([0-9.]*\).*/\1/p' | tr '\n' ' ')"
+  printf '%s after a change / floor: median %s (runs: %s)\n' "$mode" \
+    "$(echo "$rows" | sed -n 's/.*after a change \/ floor \([0-9.]*\).*/\1/p' | median)" \
+    "$(echo "$rows" | sed -n 's/.*after a change \/ floor \([0-9.]*\).*/\1/p' | tr '\n' ' ')"
+done
