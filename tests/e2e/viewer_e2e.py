@@ -218,17 +218,25 @@ def band_pixels(pixels):
 
 
 def screenshot(viewer, wid, directory, previous_mtime):
+    """Key y until Screen.tga shows a drawn frame (the grey background):
+    the first key may come before the window has drawn anything."""
     shot = os.path.join(directory, "Screen.tga")
-    key(wid, "y")
+    end = time.time() + 60
+    while True:
+        key(wid, "y")
 
-    def written():
-        if not os.path.exists(shot):
-            return False
-        st = os.stat(shot)
-        return st.st_mtime_ns != previous_mtime and st.st_size > 18
-    wait_for("Screen.tga", written, 30, viewer)
-    time.sleep(0.2)
-    return shot, os.stat(shot).st_mtime_ns
+        def written():
+            if not os.path.exists(shot):
+                return False
+            st = os.stat(shot)
+            return st.st_mtime_ns != previous_mtime and st.st_size > 18
+        wait_for("Screen.tga", written, 30, viewer)
+        time.sleep(0.2)
+        previous_mtime = os.stat(shot).st_mtime_ns
+        pixels = read_tga(shot)[2]
+        if any(near(p, (128, 128, 128), 2) for p in pixels) or time.time() > end:
+            return shot, previous_mtime
+        time.sleep(0.3)
 
 
 def start(program, directory, name, family):
