@@ -43,33 +43,69 @@ namespace solid {
 
 bool exact_drawing = false;
 
-void MeshArrays::clear()
+void MeshArrays::begin(Buffer& b, std::size_t n, float** pos, float** nrm, float** col)
 {
-    tri_pos.clear();
-    tri_nrm.clear();
-    tri_col.clear();
-    line_pos.clear();
-    line_nrm.clear();
-    line_col.clear();
-    lines_lit = have_tri = false;
-    last_plain = nullptr;
+    // The three parts move only when the buffer grows.
+    if (b.capacity < n || b.data.empty()) {
+        b.capacity = n > 0 ? n : 1;
+        b.data.assign(10 * b.capacity, 0.0f);
+    }
+    float* p = b.data.data();
+    *pos = p;
+    *nrm = p + 3 * b.capacity;
+    *col = p + 6 * b.capacity;
 }
+
+void MeshArrays::end(Buffer& b, std::size_t vertices)
+{
+    b.vertices = vertices;
+}
+
+void MeshArrays::begin_triangles(std::size_t n, float** pos, float** nrm, float** col)
+{
+    begin(tri_, n, pos, nrm, col);
+}
+
+void MeshArrays::end_triangles(std::size_t vertices)
+{
+    end(tri_, vertices);
+}
+
+void MeshArrays::begin_lines(std::size_t n, float** pos, float** nrm, float** col)
+{
+    begin(line_, n, pos, nrm, col);
+}
+
+void MeshArrays::end_lines(std::size_t vertices)
+{
+    end(line_, vertices);
+}
+
+namespace {
+
+// Points the arrays into a buffer laid out as MeshArrays says.
+void point_into(const float* data, std::size_t capacity)
+{
+    glVertexPointer(3, GL_FLOAT, 0, data);
+    glNormalPointer(GL_FLOAT, 0, data + 3 * capacity);
+    glColorPointer(4, GL_FLOAT, 0, data + 6 * capacity);
+}
+
+}  // namespace
 
 void MeshArrays::draw(bool lit) const
 {
     glEnableClientState(GL_VERTEX_ARRAY);
-    if (!tri_pos.empty()) {
+    if (tri_.vertices > 0) {
         glEnableClientState(GL_NORMAL_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, tri_pos.data());
-        glNormalPointer(GL_FLOAT, 0, tri_nrm.data());
-        glColorPointer(4, GL_FLOAT, 0, tri_col.data());
+        point_into(tri_.data.data(), tri_.capacity);
         if (lit) {
             // Each corner's colour is its front material, ambient and diffuse.
             glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
             glEnable(GL_COLOR_MATERIAL);
         }
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tri_pos.size() / 3));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tri_.vertices));
         if (lit) glDisable(GL_COLOR_MATERIAL);
         glDisableClientState(GL_NORMAL_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
@@ -85,19 +121,15 @@ void MeshArrays::draw(bool lit) const
         }
     };
     restore();
-    if (!line_pos.empty()) {
-        glVertexPointer(3, GL_FLOAT, 0, line_pos.data());
-        if (!lit || lines_lit) {
-            glEnableClientState(GL_COLOR_ARRAY);
-            glColorPointer(4, GL_FLOAT, 0, line_col.data());
-        }
+    if (line_.vertices > 0) {
+        point_into(line_.data.data(), line_.capacity);
+        if (!lit || lines_lit) glEnableClientState(GL_COLOR_ARRAY);
         if (lines_lit) {
             glEnableClientState(GL_NORMAL_ARRAY);
-            glNormalPointer(GL_FLOAT, 0, line_nrm.data());
             glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
             glEnable(GL_COLOR_MATERIAL);
         }
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(line_pos.size() / 3));
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(line_.vertices));
         if (lines_lit) {
             glDisable(GL_COLOR_MATERIAL);
             glDisableClientState(GL_NORMAL_ARRAY);

@@ -60,17 +60,33 @@ void mesh_display(void (*disp_vectors)(brick::BOUND, double*), void (*force_vect
                   void (*meshdraw)(), void (*render)());
 
 // Vertex arrays of one frame's mesh, kept while nothing they depend on
-// changes, so turning a large model redraws it from arrays.
+// changes, so turning a large model redraws it from arrays. Each buffer
+// holds, for its capacity of vertices, the positions (3 floats), then the
+// normals (3), then the colours (4); it keeps its size between frames, so
+// that filling it again need not clear it first.
 struct MeshArrays {
-    std::vector<float> tri_pos, tri_nrm, tri_col;
-    std::vector<float> line_pos, line_nrm, line_col;
+    // Room for n vertices of triangles (or lines); the three pointers to
+    // fill.
+    void begin_triangles(std::size_t n, float** pos, float** nrm, float** col);
+    void end_triangles(std::size_t vertices);
+    void begin_lines(std::size_t n, float** pos, float** nrm, float** col);
+    void end_lines(std::size_t vertices);
+    void draw(bool lit) const;
+
     bool lines_lit = false;    // lines carry the normal and material they are lit with
     bool have_tri = false;     // the normal and material the last triangle corner left
     float last_nrm[3] = {0, 0, 0};
     float last_col[4] = {0, 0, 0, 0};
     const GLfloat* last_plain = nullptr;   // the last plain colour the drawing gives
-    void clear();
-    void draw(bool lit) const;
+
+private:
+    struct Buffer {
+        std::vector<float> data;
+        std::size_t capacity = 0, vertices = 0;
+    };
+    static void begin(Buffer& b, std::size_t n, float** pos, float** nrm, float** col);
+    static void end(Buffer& b, std::size_t vertices);
+    Buffer tri_, line_;
 };
 
 // Everything the arrays depend on.
@@ -85,6 +101,7 @@ struct DrawKey {
 // Draws the elements one primitive at a time, in element order (needed when
 // colours blend, as then the order shows).
 extern bool exact_drawing;
+
 
 // Every outline segment of a frame once, in the order of its last drawing,
 // with the element and pass of that drawing. A wide segment and its reverse
@@ -153,10 +170,11 @@ inline void element_colours(int nc, int e, const int* nodes, const ColourRule& r
     }
 }
 
-// Immediate mode: per element the deformed pass (triangles, then outline
-// loops), then the undeformed pass.
-template <class F>
-void draw_exact(bool lit, int after_gr, int before_gr, const ColourRule& rule)
+// Calls each(e, undeformed, nodes, colour) for every element pass that is
+// drawn, in drawing order: per element the deformed pass, then the
+// undeformed one (all in colour 8 under the input colour rule).
+template <class F, class Each>
+void for_each_drawn(const ColourRule& rule, int after_gr, int before_gr, Each&& each)
 {
     const Shape& s = F::shape();
     for (int e = 0; e < numel; ++e) {
@@ -169,37 +187,48 @@ void draw_exact(bool lit, int after_gr, int before_gr, const ColourRule& rule)
             if (undeformed && input_color_flag)
                 for (int j = 0; j < s.corners; ++j) colour[j] = 8;
             if (undeformed ? !(before_gr && before_draw) : !(after_gr && after_draw)) continue;
-            const double* xyz = undeformed ? coord0 : coord;
-            if (Solid_flag) {
-                const brick::XYZF_GR* face = F::faces(undeformed, e);
-                for (int k = 0; k < s.ntri; ++k) {
-                    glBegin(GL_TRIANGLES);
-                    glNormal3f(static_cast<GLfloat>(face[k].x), static_cast<GLfloat>(face[k].y),
-                               static_cast<GLfloat>(face[k].z));
-                    for (int v = 0; v < 3; ++v) {
-                        const int j = s.tri[k][v];
-                        const GLfloat* c = MeshColor[colour[j]];
-                        if (lit) {
-                            glMaterialfv(GL_FRONT, GL_DIFFUSE, c);
-                            glMaterialfv(GL_FRONT, GL_AMBIENT, c);
-                        } else {
-                            glColor4fv(c);
-                        }
-                        glVertex3dv(xyz + 3 * nodes[j]);
-                    }
-                    glEnd();
-                }
-            }
-            if (Outline_flag) {
-                glColor4fv(undeformed ? wire_color : black);
-                for (int l = 0; l < s.nloop; ++l) {
-                    glBegin(GL_LINE_LOOP);
-                    for (int v = 0; v < s.loop_len[l]; ++v) glVertex3dv(xyz + 3 * nodes[s.loop[l][v]]);
-                    glEnd();
-                }
-            }
+            each(e, undeformed, nodes, colour);
         }
     }
+}
+
+// Immediate mode: per element the deformed pass (triangles, then outline
+// loops), then the undeformed pass.
+template <class F>
+void draw_exact(bool lit, int after_gr, int before_gr, const ColourRule& rule)
+{
+    const Shape& s = F::shape();
+    for_each_drawn<F>(rule, after_gr, before_gr, [&](int e, bool undeformed, const int* nodes, const int* colour) {
+        const double* xyz = undeformed ? coord0 : coord;
+        if (Solid_flag) {
+            const brick::XYZF_GR* face = F::faces(undeformed, e);
+            for (int k = 0; k < s.ntri; ++k) {
+                glBegin(GL_TRIANGLES);
+                glNormal3f(static_cast<GLfloat>(face[k].x), static_cast<GLfloat>(face[k].y),
+                           static_cast<GLfloat>(face[k].z));
+                for (int v = 0; v < 3; ++v) {
+                    const int j = s.tri[k][v];
+                    const GLfloat* c = MeshColor[colour[j]];
+                    if (lit) {
+                        glMaterialfv(GL_FRONT, GL_DIFFUSE, c);
+                        glMaterialfv(GL_FRONT, GL_AMBIENT, c);
+                    } else {
+                        glColor4fv(c);
+                    }
+                    glVertex3dv(xyz + 3 * nodes[j]);
+                }
+                glEnd();
+            }
+        }
+        if (Outline_flag) {
+            glColor4fv(undeformed ? wire_color : black);
+            for (int l = 0; l < s.nloop; ++l) {
+                glBegin(GL_LINE_LOOP);
+                for (int v = 0; v < s.loop_len[l]; ++v) glVertex3dv(xyz + 3 * nodes[s.loop[l][v]]);
+                glEnd();
+            }
+        }
+    });
 }
 
 // The outline segments of the frame (they depend only on the connectivity,
@@ -211,19 +240,15 @@ void collect_segments(Segments& out, SegmentCollector& collector, int after_gr, 
     out.clear();
     if (!Outline_flag) return;
     collector.start(static_cast<std::size_t>(numel) * 2 * s.nloop * 4);
-    for (int e = 0; e < numel; ++e) {
-        const int* nodes = connecter + static_cast<long long>(s.corners) * e;
-        int after_draw, before_draw;
-        element_visible(s.corners, nodes, after_draw, before_draw);
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1 ? !(before_gr && before_draw) : !(after_gr && after_draw)) continue;
-            for (int l = 0; l < s.nloop; ++l) {
-                const int len = s.loop_len[l];
-                for (int v = 0; v < len; ++v)
-                    collector.add(pass, nodes[s.loop[l][v]], nodes[s.loop[l][(v + 1) % len]], e);
-            }
-        }
-    }
+    for_each_drawn<F>(ColourRule{ColourRule::None, 0}, after_gr, before_gr,
+                      [&](int e, bool undeformed, const int* nodes, const int*) {
+                          for (int l = 0; l < s.nloop; ++l) {
+                              const int len = s.loop_len[l];
+                              for (int v = 0; v < len; ++v)
+                                  collector.add(undeformed ? 1 : 0, nodes[s.loop[l][v]],
+                                                nodes[s.loop[l][(v + 1) % len]], e);
+                          }
+                      });
     collector.finish(out);
 }
 
@@ -233,61 +258,45 @@ template <class F>
 void fill_triangles(MeshArrays& a, bool lit, int after_gr, int before_gr, const ColourRule& rule)
 {
     const Shape& s = F::shape();
-    a.tri_pos.clear();
-    a.tri_nrm.clear();
-    a.tri_col.clear();
     a.have_tri = false;
     a.last_plain = nullptr;
-    if (!Solid_flag) return;
-    const std::size_t most = static_cast<std::size_t>(numel) * 2 * s.ntri * 3;
-    a.tri_pos.resize(3 * most);
-    a.tri_nrm.resize(3 * most);
-    a.tri_col.resize(4 * most);
-    float* pos = a.tri_pos.data();
-    float* nrm = a.tri_nrm.data();
-    float* col = a.tri_col.data();
-    for (int e = 0; e < numel; ++e) {
-        const int* nodes = connecter + static_cast<long long>(s.corners) * e;
-        int after_draw, before_draw, colour[8];
-        element_visible(s.corners, nodes, after_draw, before_draw);
-        element_colours<F>(s.corners, e, nodes, rule, colour);
-        for (int pass = 0; pass < 2; ++pass) {
-            const bool undeformed = (pass == 1);
-            if (undeformed && input_color_flag)
-                for (int j = 0; j < s.corners; ++j) colour[j] = 8;
-            if (undeformed ? !(before_gr && before_draw) : !(after_gr && after_draw)) continue;
-            const double* xyz = undeformed ? coord0 : coord;
-            const brick::XYZF_GR* face = F::faces(undeformed, e);
-            for (int k = 0; k < s.ntri; ++k) {
-                const float n[3] = {static_cast<float>(face[k].x), static_cast<float>(face[k].y),
-                                    static_cast<float>(face[k].z)};
-                for (int v = 0; v < 3; ++v) {
-                    const int j = s.tri[k][v];
-                    const double* p = xyz + 3 * nodes[j];
-                    const GLfloat* c = MeshColor[colour[j]];
-                    *pos++ = static_cast<float>(p[0]);
-                    *pos++ = static_cast<float>(p[1]);
-                    *pos++ = static_cast<float>(p[2]);
-                    *nrm++ = n[0];
-                    *nrm++ = n[1];
-                    *nrm++ = n[2];
-                    std::copy(c, c + 4, col);
-                    col += 4;
-                }
-            }
-            const int last = s.tri[s.ntri - 1][2];
-            const brick::XYZF_GR& f = face[s.ntri - 1];
-            a.have_tri = true;
-            a.last_nrm[0] = static_cast<float>(f.x);
-            a.last_nrm[1] = static_cast<float>(f.y);
-            a.last_nrm[2] = static_cast<float>(f.z);
-            std::copy(MeshColor[colour[last]], MeshColor[colour[last]] + 4, a.last_col);
-            if (!lit) a.last_plain = MeshColor[colour[last]];
-        }
+    if (!Solid_flag) {
+        a.end_triangles(0);
+        return;
     }
-    a.tri_pos.resize(static_cast<std::size_t>(pos - a.tri_pos.data()));
-    a.tri_nrm.resize(static_cast<std::size_t>(nrm - a.tri_nrm.data()));
-    a.tri_col.resize(static_cast<std::size_t>(col - a.tri_col.data()));
+    float *pos, *nrm, *col;
+    a.begin_triangles(static_cast<std::size_t>(numel) * 2 * s.ntri * 3, &pos, &nrm, &col);
+    float* const start = pos;
+    for_each_drawn<F>(rule, after_gr, before_gr, [&](int e, bool undeformed, const int* nodes, const int* colour) {
+        const double* xyz = undeformed ? coord0 : coord;
+        const brick::XYZF_GR* face = F::faces(undeformed, e);
+        for (int k = 0; k < s.ntri; ++k) {
+            const float n[3] = {static_cast<float>(face[k].x), static_cast<float>(face[k].y),
+                                static_cast<float>(face[k].z)};
+            for (int v = 0; v < 3; ++v) {
+                const int j = s.tri[k][v];
+                const double* p = xyz + 3 * nodes[j];
+                const GLfloat* c = MeshColor[colour[j]];
+                *pos++ = static_cast<float>(p[0]);
+                *pos++ = static_cast<float>(p[1]);
+                *pos++ = static_cast<float>(p[2]);
+                *nrm++ = n[0];
+                *nrm++ = n[1];
+                *nrm++ = n[2];
+                std::copy(c, c + 4, col);
+                col += 4;
+            }
+        }
+        const int last = s.tri[s.ntri - 1][2];
+        const brick::XYZF_GR& f = face[s.ntri - 1];
+        a.have_tri = true;
+        a.last_nrm[0] = static_cast<float>(f.x);
+        a.last_nrm[1] = static_cast<float>(f.y);
+        a.last_nrm[2] = static_cast<float>(f.z);
+        std::copy(MeshColor[colour[last]], MeshColor[colour[last]] + 4, a.last_col);
+        if (!lit) a.last_plain = MeshColor[colour[last]];
+    });
+    a.end_triangles(static_cast<std::size_t>(pos - start) / 3);
 }
 
 // The segments' vertices: their positions, and their colours as each is
@@ -298,21 +307,20 @@ void fill_segments(MeshArrays& a, const Segments& segs, bool lit, const ColourRu
     const Shape& s = F::shape();
     const std::size_t n = segs.a.size();
     a.lines_lit = lit && Solid_flag;
-    a.line_pos.resize(6 * n);
-    a.line_col.resize(8 * n);
-    a.line_nrm.resize(a.lines_lit ? 6 * n : 0);
+    float *pos, *nrm, *col;
+    a.begin_lines(2 * n, &pos, &nrm, &col);
     const int last = s.tri[s.ntri - 1][2];
     for (std::size_t i = 0; i < n; ++i) {
         const bool undeformed = segs.pass[i] == 1;
         const double* xyz = undeformed ? coord0 : coord;
         const double* p = xyz + 3 * segs.a[i];
         const double* q = xyz + 3 * segs.b[i];
-        float* pos = &a.line_pos[6 * i];
         for (int d = 0; d < 3; ++d) {
-            pos[d] = static_cast<float>(p[d]);
-            pos[3 + d] = static_cast<float>(q[d]);
+            pos[6 * i + d] = static_cast<float>(p[d]);
+            pos[6 * i + 3 + d] = static_cast<float>(q[d]);
         }
         const GLfloat* c = undeformed ? wire_color : black;
+        float nv[3] = {0, 0, 0};
         if (a.lines_lit) {
             const int e = segs.element[i];
             const int* nodes = connecter + static_cast<long long>(s.corners) * e;
@@ -320,13 +328,16 @@ void fill_segments(MeshArrays& a, const Segments& segs, bool lit, const ColourRu
             element_colours<F>(s.corners, e, nodes, rule, colour);
             c = MeshColor[(undeformed && input_color_flag) ? 8 : colour[last]];
             const brick::XYZF_GR& f = F::faces(undeformed, e)[s.ntri - 1];
-            const float nv[3] = {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.z)};
-            std::copy(nv, nv + 3, &a.line_nrm[6 * i]);
-            std::copy(nv, nv + 3, &a.line_nrm[6 * i + 3]);
+            nv[0] = static_cast<float>(f.x);
+            nv[1] = static_cast<float>(f.y);
+            nv[2] = static_cast<float>(f.z);
         }
-        std::copy(c, c + 4, &a.line_col[8 * i]);
-        std::copy(c, c + 4, &a.line_col[8 * i + 4]);
+        std::copy(nv, nv + 3, nrm + 6 * i);
+        std::copy(nv, nv + 3, nrm + 6 * i + 3);
+        std::copy(c, c + 4, col + 8 * i);
+        std::copy(c, c + 4, col + 8 * i + 4);
     }
+    a.end_lines(2 * n);
     if (n > 0) a.last_plain = segs.pass[n - 1] ? wire_color : black;
 }
 
@@ -367,7 +378,7 @@ void mesh_draw(bool lit)
         static Segments segments;
         static SegmentCollector collector;
         static DrawKey last_shape, last_all;
-        static bool built = false;
+        static bool built = false, collected = false;
         DrawKey shape_key;
         std::memset(&shape_key, 0, sizeof shape_key);
         // Under the cross-section planes what is shown depends on the coordinates.
@@ -395,18 +406,19 @@ void mesh_draw(bool lit)
         std::memcpy(key.colours, MeshColor, sizeof(GLfloat) * 9 * 4);
         std::memcpy(key.colours[9], black, sizeof black);
         std::memcpy(key.colours[10], wire_color, sizeof wire_color);
-        const bool new_shape = !built || std::memcmp(&shape_key, &last_shape, sizeof shape_key) != 0;
+        const bool new_shape = !collected || std::memcmp(&shape_key, &last_shape, sizeof shape_key) != 0;
         if (new_shape) {
             collect_segments<F>(segments, collector, after_gr, before_gr);
             last_shape = shape_key;
+            collected = true;
         }
-        if (new_shape || std::memcmp(&key, &last_all, sizeof key) != 0) {
+        if (new_shape || !built || std::memcmp(&key, &last_all, sizeof key) != 0) {
             fill_triangles<F>(arrays, lit, after_gr, before_gr, rule);
             const GLfloat* tri_plain = arrays.last_plain;
             fill_segments<F>(arrays, segments, lit, rule);
+            built = true;
             if (segments.a.empty()) arrays.last_plain = tri_plain;
             last_all = key;
-            built = true;
         }
         arrays.draw(lit);
     }
