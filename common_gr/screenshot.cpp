@@ -56,7 +56,7 @@ void ScreenShot(int width, int height)
     if (!out) return;
     const unsigned char header[18] = {
         0, 0, 2,                 // no identifier, no colour map, true colour
-        0, 0, 0, 0, 0,           // colour map specification
+        0, 0, 0, 0, 0,           // colour map fields (none)
         0, 0, 0, 0,              // x and y origin
         static_cast<unsigned char>(W % 256), static_cast<unsigned char>(W / 256),
         static_cast<unsigned char>(H % 256), static_cast<unsigned char>(H / 256),
