@@ -50,6 +50,46 @@ bool node_ok(int n)
     return n >= 0 && n < numnp;
 }
 
+// A list of node results closed by a negative node: six components, or
+// the three principal values.
+void six_list(std::FILE* o1, const char* label, SDIM* rec)
+{
+    int node = -1;
+    std::printf("%s", label);
+    std::fscanf(o1, "%d", &node);
+    std::printf("(%4d)", node);
+    while (node_ok(node)) {
+        SDIM& s = rec[node];
+        std::fscanf(o1, "%lf %lf %lf %lf %lf %lf ", &s.xx, &s.yy, &s.zz, &s.xy, &s.zx, &s.yz);
+        std::printf(" %12.5e %12.5e %12.5e %12.5e %12.5e %12.5e", s.xx, s.yy, s.zz, s.xy, s.zx, s.yz);
+        std::fscanf(o1, "\n");
+        std::printf("\n");
+        std::printf("%s", label);
+        node = -1;
+        std::fscanf(o1, "%d", &node);
+        std::printf("(%4d)", node);
+    }
+}
+
+void three_list(std::FILE* o1, const char* label, SDIM* rec)
+{
+    int node = -1;
+    std::printf("%s", label);
+    std::fscanf(o1, "%d", &node);
+    std::printf("(%4d)", node);
+    while (node_ok(node)) {
+        SDIM& s = rec[node];
+        std::fscanf(o1, "%lf %lf %lf ", &s.I, &s.II, &s.III);
+        std::printf(" %12.5e %12.5e %12.5e", s.I, s.II, s.III);
+        std::fscanf(o1, "\n");
+        std::printf("\n");
+        std::printf("%s", label);
+        node = -1;
+        std::fscanf(o1, "%d", &node);
+        std::printf("(%4d)", node);
+    }
+}
+
 // Reads one file's body; results only when stress is set.
 void read_body(std::FILE* o1, double* xyz, bool stress)
 {
@@ -151,23 +191,7 @@ void read_body(std::FILE* o1, double* xyz, bool stress)
 
     std::fgets(buf, sizeof buf, o1);
     std::printf("\n\n");
-    if (stress) {
-        std::printf("stress for node: ");
-        node = -1;
-        std::fscanf(o1, "%d", &node);
-        std::printf("(%4d)", node);
-        while (node_ok(node)) {
-            SDIM& s = stress_node[node];
-            std::fscanf(o1, "%lf %lf %lf %lf %lf %lf ", &s.xx, &s.yy, &s.zz, &s.xy, &s.zx, &s.yz);
-            std::printf(" %12.5e %12.5e %12.5e %12.5e %12.5e %12.5e", s.xx, s.yy, s.zz, s.xy, s.zx, s.yz);
-            std::fscanf(o1, "\n");
-            std::printf("\n");
-            std::printf("stress for node: ");
-            node = -1;
-            std::fscanf(o1, "%d", &node);
-            std::printf("(%4d)", node);
-        }
-    }
+    if (stress) six_list(o1, "stress for node: ", stress_node);
     std::printf("\n\n");
     std::printf("\n\n");
 }
@@ -175,62 +199,17 @@ void read_body(std::FILE* o1, double* xyz, bool stress)
 // The post file's result sections after its node stresses.
 void read_tail(std::FILE* o1)
 {
-    int node;
     std::fscanf(o1, "\n");
     std::fgets(buf, sizeof buf, o1);
-    std::printf("principal stress for node: ");
-    node = -1;
-    std::fscanf(o1, "%d", &node);
-    std::printf("(%4d)", node);
-    while (node_ok(node)) {
-        SDIM& s = stress_node[node];
-        std::fscanf(o1, "%lf %lf %lf ", &s.I, &s.II, &s.III);
-        std::printf(" %12.5e %12.5e %12.5e", s.I, s.II, s.III);
-        std::fscanf(o1, "\n");
-        std::printf("\n");
-        std::printf("principal stress for node: ");
-        node = -1;
-        std::fscanf(o1, "%d", &node);
-        std::printf("(%4d)", node);
-    }
-
+    three_list(o1, "principal stress for node: ", stress_node);
     std::fscanf(o1, "\n");
     std::fgets(buf, sizeof buf, o1);
     std::printf("\n\n");
-    std::printf("strain for node: ");
-    node = -1;
-    std::fscanf(o1, "%d", &node);
-    std::printf("(%4d)", node);
-    while (node_ok(node)) {
-        SDIM& s = strain_node[node];
-        std::fscanf(o1, "%lf %lf %lf %lf %lf %lf ", &s.xx, &s.yy, &s.zz, &s.xy, &s.zx, &s.yz);
-        std::printf(" %12.5e %12.5e %12.5e %12.5e %12.5e %12.5e", s.xx, s.yy, s.zz, s.xy, s.zx, s.yz);
-        std::fscanf(o1, "\n");
-        std::printf("\n");
-        std::printf("strain for node: ");
-        node = -1;
-        std::fscanf(o1, "%d", &node);
-        std::printf("(%4d)", node);
-    }
-
+    six_list(o1, "strain for node: ", strain_node);
     std::fscanf(o1, "\n");
     std::fgets(buf, sizeof buf, o1);
     std::printf("\n\n");
-    std::printf("principal strain for node: ");
-    node = -1;
-    std::fscanf(o1, "%d", &node);
-    std::printf("(%4d)", node);
-    while (node_ok(node)) {
-        SDIM& s = strain_node[node];
-        std::fscanf(o1, "%lf %lf %lf ", &s.I, &s.II, &s.III);
-        std::printf(" %12.5e %12.5e %12.5e", s.I, s.II, s.III);
-        std::fscanf(o1, "\n");
-        std::printf("\n");
-        std::printf("principal strain for node: ");
-        node = -1;
-        std::fscanf(o1, "%d", &node);
-        std::printf("(%4d)", node);
-    }
+    three_list(o1, "principal strain for node: ", strain_node);
     std::printf("\n\n");
 }
 
