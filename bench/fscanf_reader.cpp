@@ -50,9 +50,9 @@ bool node_ok(int n)
     return n >= 0 && n < numnp;
 }
 
-// A list of node results closed by a negative node: six components, or
-// the three principal values.
-void six_list(std::FILE* o1, const char* label, SDIM* rec)
+// A list of node results closed by a negative node: the six components,
+// or (principal) the three principal values.
+void result_list(std::FILE* o1, const char* label, SDIM* rec, bool principal)
 {
     int node = -1;
     std::printf("%s", label);
@@ -60,8 +60,13 @@ void six_list(std::FILE* o1, const char* label, SDIM* rec)
     std::printf("(%4d)", node);
     while (node_ok(node)) {
         SDIM& s = rec[node];
-        std::fscanf(o1, "%lf %lf %lf %lf %lf %lf ", &s.xx, &s.yy, &s.zz, &s.xy, &s.zx, &s.yz);
-        std::printf(" %12.5e %12.5e %12.5e %12.5e %12.5e %12.5e", s.xx, s.yy, s.zz, s.xy, s.zx, s.yz);
+        if (principal) {
+            std::fscanf(o1, "%lf %lf %lf ", &s.I, &s.II, &s.III);
+            std::printf(" %12.5e %12.5e %12.5e", s.I, s.II, s.III);
+        } else {
+            std::fscanf(o1, "%lf %lf %lf %lf %lf %lf ", &s.xx, &s.yy, &s.zz, &s.xy, &s.zx, &s.yz);
+            std::printf(" %12.5e %12.5e %12.5e %12.5e %12.5e %12.5e", s.xx, s.yy, s.zz, s.xy, s.zx, s.yz);
+        }
         std::fscanf(o1, "\n");
         std::printf("\n");
         std::printf("%s", label);
@@ -71,26 +76,6 @@ void six_list(std::FILE* o1, const char* label, SDIM* rec)
     }
 }
 
-void three_list(std::FILE* o1, const char* label, SDIM* rec)
-{
-    int node = -1;
-    std::printf("%s", label);
-    std::fscanf(o1, "%d", &node);
-    std::printf("(%4d)", node);
-    while (node_ok(node)) {
-        SDIM& s = rec[node];
-        std::fscanf(o1, "%lf %lf %lf ", &s.I, &s.II, &s.III);
-        std::printf(" %12.5e %12.5e %12.5e", s.I, s.II, s.III);
-        std::fscanf(o1, "\n");
-        std::printf("\n");
-        std::printf("%s", label);
-        node = -1;
-        std::fscanf(o1, "%d", &node);
-        std::printf("(%4d)", node);
-    }
-}
-
-// Reads one file's body; results only when stress is set.
 void read_body(std::FILE* o1, double* xyz, bool stress)
 {
     int dum, node;
@@ -191,7 +176,7 @@ void read_body(std::FILE* o1, double* xyz, bool stress)
 
     std::fgets(buf, sizeof buf, o1);
     std::printf("\n\n");
-    if (stress) six_list(o1, "stress for node: ", stress_node);
+    if (stress) result_list(o1, "stress for node: ", stress_node, false);
     std::printf("\n\n");
     std::printf("\n\n");
 }
@@ -201,15 +186,15 @@ void read_tail(std::FILE* o1)
 {
     std::fscanf(o1, "\n");
     std::fgets(buf, sizeof buf, o1);
-    three_list(o1, "principal stress for node: ", stress_node);
+    result_list(o1, "principal stress for node: ", stress_node, true);
     std::fscanf(o1, "\n");
     std::fgets(buf, sizeof buf, o1);
     std::printf("\n\n");
-    six_list(o1, "strain for node: ", strain_node);
+    result_list(o1, "strain for node: ", strain_node, false);
     std::fscanf(o1, "\n");
     std::fgets(buf, sizeof buf, o1);
     std::printf("\n\n");
-    three_list(o1, "principal strain for node: ", strain_node);
+    result_list(o1, "principal strain for node: ", strain_node, true);
     std::printf("\n\n");
 }
 
