@@ -22,6 +22,9 @@
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
 #include "common_gr/common_gr.h"
+#include "common_gr/mesh_draw.h"
+
+using namespace brick;
 
 namespace {
 
@@ -46,10 +49,10 @@ void make_block(int n)
     nmat = 1;
     dof = sdof = 3 * np;
     input_flag = post_flag = 1;
-    using Brick = solid::Family<brick::Family>;
-    Brick::memory(false);
-    Brick::memory_gr(false, true);
-    Brick::carve(true);
+    const viewer::Model& brick_model = brick::brick_model();
+    brick_model.memory(false);
+    brick_model.memory_gr(false, true);
+    brick_model.carve(true);
     auto id = [n](int i, int j, int k) { return (k * (n + 1) + j) * (n + 1) + i; };
     for (int k = 0; k <= n; ++k)
         for (int j = 0; j <= n; ++j)
@@ -91,7 +94,7 @@ struct Floor {
     std::vector<float> pos, col, nrm;
     void build()
     {
-        const solid::Shape& s = brick::shape;
+        const viewer::Shape& s = brick::brick_model().shape;
         for (int e = 0; e < numel; ++e)
             for (int k = 0; k < s.ntri; ++k) {
                 const brick::XYZF_GR& f = brick::norm[e].face[k];
@@ -178,9 +181,9 @@ int main(int argc, char** argv)
         const double changed = time_frames(
             std::max(3, frames / 2), [&] { color_choice = (code = code == 10 ? 19 : 10); }, brMeshDisplay);
         color_choice = 10;
-        solid::exact_drawing = true;
+        viewer::exact_drawing = true;
         const double exact = time_frames(std::max(3, frames / 2), nothing, brMeshDisplay);
-        solid::exact_drawing = false;
+        viewer::exact_drawing = false;
         const double base = time_frames(frames, nothing, [&] { floor.draw(lit); });
         std::printf("%s: turning %.3f s, after a change %.3f s, one primitive at a time %.3f s, floor %.3f s; "
                     "turning / floor %.2f, after a change / floor %.2f\n",

@@ -20,7 +20,7 @@
 #include "brick/brick/brglobals.h"
 #include "brick/brick/brstruct.h"
 #include "brick/brick_gr/brmodel.h"
-#include "brick/brick_gr/solid_load.h"
+#include "common/read_sequence.h"
 #include "common/echo.h"
 #include "common/prompt.h"
 #include "common/viewer_state.h"
@@ -46,7 +46,7 @@ long long model_bytes(long long e, long long n, long long m, bool both, long lon
 // their entry and exit; the phases are the spans between these marks (the
 // sequence itself is the viewer's, unchanged).
 using Clock = std::chrono::steady_clock;
-solid::LoadSteps real_steps;
+viewer::Model real_steps;
 Clock::time_point t_start, t_memory, t_carved, t_normals0, t_normals1, t_set0, t_set1;
 bool normals_seen = false;
 
@@ -60,11 +60,11 @@ void h_carve(bool b)
     real_steps.carve(b);
     t_carved = Clock::now();
 }
-int h_normals(double* c, bool u)
+int h_normals(bool u)
 {
     if (!normals_seen) t_normals0 = Clock::now();
     normals_seen = true;
-    const int r = real_steps.normals(c, u);
+    const int r = real_steps.normals(u);
     t_normals1 = Clock::now();
     return r;
 }
@@ -76,10 +76,10 @@ int h_set()
     return r;
 }
 
-solid::LoadSteps timed_steps()
+viewer::Model timed_steps()
 {
-    real_steps = brick::load_steps;
-    solid::LoadSteps s = brick::load_steps;
+    real_steps = brick::brick_model();
+    viewer::Model s = brick::brick_model();
     s.memory = h_memory;
     s.carve = h_carve;
     s.normals = h_normals;
@@ -113,9 +113,9 @@ int main(int argc, char** argv)
         return 1;
     }
     if (phases)
-        solid::read_model(timed_steps(), false);
+        viewer::read_model(timed_steps(), false);
     else
-        solid::read_model(brick::load_steps, false);
+        viewer::read_model(brick::brick_model(), false);
     std::fflush(stdout);
     const auto t_end = Clock::now();
     const double t = secs(t0, t_end);
@@ -124,9 +124,9 @@ int main(int argc, char** argv)
 
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);
-    const long long model = model_bytes(numel, numnp, nmat, input_flag && post_flag, *bc.num_force);
+    const long long model = model_bytes(numel, numnp, nmat, input_flag && post_flag, *brick::bc.num_force);
     std::fprintf(stderr, "ours time_s=%.3f maxrss_kb=%ld model_kb=%lld numel=%d numnp=%d loads=%d files=%d%d\n", t,
-                 ru.ru_maxrss, model / 1024, numel, numnp, *bc.num_force, input_flag, post_flag);
+                 ru.ru_maxrss, model / 1024, numel, numnp, *brick::bc.num_force, input_flag, post_flag);
     if (phases) {
         if (!normals_seen) t_normals0 = t_normals1 = t_carved;
         std::fprintf(stderr, "  prompt, counts, naming     %7.3f s\n", secs(t_start, t_memory));

@@ -141,7 +141,7 @@ void vf_disp_title(std::FILE* f)
 
 void vf_disp_row(std::FILE* f, const char* label, int nmin, int nmax, double vmin, double vmax)
 {
-    std::fprintf(f, "%-23s%5d %5d   %14.6e %14.6e\n", label, nmin, nmax, vmin * coord_rescale, vmax * coord_rescale);
+    std::fprintf(f, "%-23s%5d %5d   %14.6e %14.6e\n", label, nmin, nmax, vmin, vmax);
 }
 
 void vf_result_title(std::FILE* f, const char* title)

@@ -63,8 +63,8 @@ struct MinMax {
 // ---- Writing ----
 // Lines 1 and 2: the title of the displacement table.
 void vf_disp_title(std::FILE* f);
-// A displacement row: the label filled to 23 characters, the nodes, the
-// bounds times coord_rescale.
+// A row of the node table: the label filled to 23 characters, the nodes,
+// the bounds (displacements already multiplied back by coord_rescale).
 void vf_disp_row(std::FILE* f, const char* label, int nmin, int nmax, double vmin, double vmax);
 // The blank line and the two title lines of a result table.
 void vf_result_title(std::FILE* f, const char* title);

@@ -1,10 +1,9 @@
 #include "brick/brick/brmemory.h"
 
-
 using namespace brick;
 
-int brMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** matl, int nmat,
-             XYZI** mem_XYZI, int sofmXYZI, SDIM** mem_SDIM, int sofmSDIM)
+int brMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** matl, int nmat, XYZI** mem_XYZI,
+             int sofmXYZI, SDIM** mem_SDIM, int sofmSDIM)
 {
     take_block(mem_double, sofmf, "failed to allocate memory for doubles\n ");
     take_block(matl, nmat, "failed to allocate memory for matl doubles\n ");
@@ -14,16 +13,8 @@ int brMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** ma
     return 1;
 }
 
-
-int brMemory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_NORM, int sofmISTRESS, int sofmNORM)
+int brReGetMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** matl, int nmat, XYZI** mem_XYZI,
+                  int sofmXYZI, SDIM** mem_SDIM, int sofmSDIM)
 {
-    return solid_memory_gr(strain_color, stress_color, mem_NORM, sofmISTRESS, sofmNORM);
+    return brMemory(mem_double, sofmf, mem_int, sofmi, matl, nmat, mem_XYZI, sofmXYZI, mem_SDIM, sofmSDIM);
 }
-
-
-int brMemory2_gr(XYZF** mem_XYZF, int sofmXYZF)
-{
-    take_block(mem_XYZF, sofmXYZF, "failed to allocate memory for XYZF doubles\n ");
-    return 1;
-}
-

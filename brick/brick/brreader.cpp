@@ -1,9 +1,44 @@
 #include "brick/brick/brreader.h"
 
-#include "brick/brick/solid_reader.h"
+using viewer::column;
+
+namespace brick {
+
+viewer::SolidArrays solid_arrays(BOUND bc, int* connect, double* coord, int* el_matl, double* force, MATL* matl,
+                                 SDIM* stress_node, double* U)
+{
+    return viewer::SolidArrays{
+        {column(bc.fix, &XYZI::x), column(bc.fix, &XYZI::y), column(bc.fix, &XYZI::z)},
+        {&bc.num_fix->x, &bc.num_fix->y, &bc.num_fix->z},
+        bc.force,
+        bc.num_force,
+        connect,
+        coord,
+        el_matl,
+        force,
+        U,
+        column(matl, &MATL::E),
+        column(matl, &MATL::nu),
+        column(matl, &MATL::rho),
+        {column(stress_node, &SDIM::xx), column(stress_node, &SDIM::yy), column(stress_node, &SDIM::zz),
+         column(stress_node, &SDIM::xy), column(stress_node, &SDIM::zx), column(stress_node, &SDIM::yz)},
+    };
+}
+
+viewer::SolidTail solid_tail(SDIM* strain_node, SDIM* stress_node)
+{
+    return viewer::SolidTail{
+        {column(stress_node, &SDIM::I), column(stress_node, &SDIM::II), column(stress_node, &SDIM::III)},
+        {column(strain_node, &SDIM::xx), column(strain_node, &SDIM::yy), column(strain_node, &SDIM::zz),
+         column(strain_node, &SDIM::xy), column(strain_node, &SDIM::zx), column(strain_node, &SDIM::yz)},
+        {column(strain_node, &SDIM::I), column(strain_node, &SDIM::II), column(strain_node, &SDIM::III)},
+    };
+}
+
+}  // namespace brick
 
 int brreader(brick::BOUND bc, int* connect, double* coord, int* el_matl, double* force, brick::MATL* matl,
              TextFile* o1, brick::SDIM* stress_node, double* U)
 {
-    return solid::read_body(*o1, bc, 8, connect, coord, el_matl, force, matl, stress_node, U);
+    return viewer::read_solid_body(*o1, brick::solid_arrays(bc, connect, coord, el_matl, force, matl, stress_node, U), 8);
 }

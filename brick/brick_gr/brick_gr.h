@@ -4,8 +4,31 @@
 #define KORVAT_BRICK_BRICK_GR_H
 
 #include "brick/brick_gr/brmodel.h"
-#include "brick/brick_gr/solid_family_gr.h"
+#include "brick/brick_gr/brsymbols.h"
+#include "common_gr/viewer.h"
 
-SOLID_FAMILY_VIEWER_DECLARATIONS(br, brick)
+int brGetNewMesh();
+// The mesh window's display callback. It draws with the program's own
+// brmeshdraw and brrender (the thermal brick viewer links it with its own).
+void brMeshDisplay();
+void brmeshdraw();
+void brrender();
+void brMeshKeys(unsigned char key, int x, int y);
+void brMenu();
+void brMenuSelect(int value);
+void brControlDisplay();
+void brControlMouse(int button, int state, int x, int y);
+
+namespace brick {
+
+// The brick viewer's description.
+const viewer::Viewer& brick_viewer();
+
+// The keys and panel rows of every solid viewer on the brick's records,
+// with their symbols and material box; the family adds its model and its
+// entry points.
+viewer::Viewer solid_viewer();
+
+}  // namespace brick
 
 #endif

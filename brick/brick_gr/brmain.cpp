@@ -3,11 +3,12 @@
 
 #include "brick/brick_gr/brick_gr.h"
 #include "common/echo.h"
+#include "common_gr/program.h"
 
 int main(int argc, char** argv)
 {
     echo::buffer_stdout();
-    solid::start(brick::program, &argc, argv);
+    viewer::start(brick::brick_viewer(), &argc, argv);
     glutMainLoop();
     return 0;
 }

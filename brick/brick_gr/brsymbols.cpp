@@ -2,7 +2,7 @@
 // displacement in the negative direction of that component (blue point on
 // the node), and a line from each loaded node back along its load (red
 // point on the node).
-#include "brick/brick_gr/brick_gr.h"
+#include "brick/brick_gr/brsymbols.h"
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
 

@@ -1,4 +1,98 @@
-// The brick viewer: the solid-element engines with the brick's description.
-#include "brick/brick_gr/brick_gr.h"
+// The brick viewer: the engines with the brick's description.
+#include <cstdio>
 
-SOLID_FAMILY_VIEWER_DEFINITIONS(br, brick, brick::Family)
+#include "brick/brick_gr/brick_gr.h"
+#include "common/viewer_state.h"
+#include "common_gr/entry_points.h"
+
+namespace brick {
+
+namespace {
+
+using viewer::Highlight;
+using viewer::PanelRow;
+
+PanelRow row(const char* left, const char* right, Highlight h = Highlight::None)
+{
+    PanelRow r;
+    r.left = left;
+    r.right = right;
+    r.highlight = h;
+    if (h == Highlight::ByFlags) {
+        r.left_flag = &stress_flag;
+        r.right_flag = &strain_flag;
+    }
+    return r;
+}
+
+// Rows 28 to 44: the stresses (first column) and strains (second), the
+// principal values and the displacements.
+std::vector<PanelRow> quantity_rows()
+{
+    const Highlight S = Highlight::ByFlags;
+    return {
+        row(" stress/", "strain "),       row(" XX", "    XX      ", S), row(" YY", "    YY      ", S),
+        row(" ZZ", "    ZZ      ", S),    row(" XY", "    XY      ", S), row(" ZX", "    ZX      ", S),
+        row(" YZ", "    YZ      ", S),    row(" principal", "     ", S), row(" stress/", "strain ", S),
+        row(" I  ", "   I       ", S),    row(" II ", "   II      ", S), row(" III", "   III     ", S),
+        row("", "               "),       row("", " displacement  "),   row(" X  ", "           ", Highlight::Left),
+        row(" Y  ", "           ", Highlight::Left), row(" Z  ", "           ", Highlight::Left),
+    };
+}
+
+void material_box(int m)
+{
+    using viewer::put_double;
+    using viewer::put_text;
+    const MATL& r = matl_crtl[m];
+    put_text(BoxData[1], "Emod");
+    put_double(BoxData[2], "%10.3e ", r.E);
+    put_text(BoxData[3], "Poisson");
+    put_double(BoxData[4], "%10.3e ", r.nu);
+    put_text(BoxData[5], "Mass");
+    put_double(BoxData[6], "%10.3e ", r.rho);
+    for (int j = 10; j <= 16; j += 2) put_text(BoxData[j], " ");
+}
+
+viewer::Viewer make_brick_viewer()
+{
+    viewer::Viewer v = solid_viewer();
+    v.model = brick_model;
+    v.get_new_mesh = brGetNewMesh;
+    v.reget_parameter = brReGetparameter;
+    v.set = brick_model().set;
+    v.normal_vectors = [] { return brnormal_vectors(connecter, coord, norm); };
+    v.msg_get_new_mesh = " Problems with brGetNewMesh\n";
+    v.msg_set = " Problems with brset \n";
+    v.mesh_display = brMeshDisplay;
+    v.mesh_keys = brMeshKeys;
+    v.menu = brMenu;
+    v.control_display = brControlDisplay;
+    v.control_mouse = brControlMouse;
+    return v;
+}
+
+}  // namespace
+
+viewer::Viewer solid_viewer()
+{
+    viewer::Viewer v;
+    v.keys = viewer::standard_keys();
+    v.rows = viewer::standard_rows();
+    for (const PanelRow& r : quantity_rows()) v.rows.push_back(r);
+    v.quantity_top = 30;
+    v.material_box = material_box;
+    v.disp_vectors0 = [](GLuint list) { brdisp_vectors0(list, bc, coord0); };
+    v.force_vectors0 = [](GLuint list) { brforce_vectors0(list, bc, coord0, force_vec); };
+    return v;
+}
+
+const viewer::Viewer& brick_viewer()
+{
+    static const viewer::Viewer v = make_brick_viewer();
+    return v;
+}
+
+}  // namespace brick
+
+KORVAT_VIEWER_ENTRY_POINTS(br, brick::brick_viewer, brick::brick_model)

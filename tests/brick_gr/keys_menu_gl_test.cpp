@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "brick/brick_gr/brick_gr.h"
-#include "brick/brick_gr/solid_panel.h"
+#include "common_gr/panel.h"
 #include "common/viewer_state.h"
 #include "common_gr/common_gr.h"
 #include "tests/solid/brick_fixture.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         GlTest::SetUp();
-        solid::control_texts_init();
+        viewer::control_texts_init(brick::brick_viewer());
         ControlDimInit();
         ktest::WindowOptions m = ktest::mesh_window_options();
         m.reshape = MeshReshape;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "brick/brick_gr/brick_gr.h"
-#include "brick/brick_gr/solid_draw.h"
+#include "common_gr/mesh_draw.h"
 #include "common_gr/color_gr.h"
 #include "common_gr/common_gr.h"
 #include "tests/solid/brick_fixture.h"
@@ -70,12 +70,12 @@ protected:
 
     std::vector<ktest::RGB> picture(bool exact)
     {
-        solid::exact_drawing = exact;
+        viewer::exact_drawing = exact;
         win->make_current();
         MeshInit();
         MeshReshape(320, 320);
         brMeshDisplay();
-        solid::exact_drawing = false;
+        viewer::exact_drawing = false;
         return ktest::read_region(0, 0, 320, 320, GL_FRONT);
     }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "brick/brick_gr/brick_gr.h"
-#include "brick/brick_gr/solid_draw.h"
+#include "common_gr/mesh_draw.h"
 #include "common_gr/color_gr.h"
 #include "common_gr/common_gr.h"
 #include "tests/solid/brick_fixture.h"
@@ -25,10 +25,10 @@ protected:
         win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
         // Primitive by primitive, as the feedback checks count them; the
         // drawing from arrays is checked against it pixel for pixel below.
-        solid::exact_drawing = true;
+        viewer::exact_drawing = true;
     }
 
-    void TearDown() override { solid::exact_drawing = false; }
+    void TearDown() override { viewer::exact_drawing = false; }
 
     // Reads the model as the viewer does, then sets the window up as the
     // start-up does.

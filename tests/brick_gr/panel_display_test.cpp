@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "brick/brick_gr/brick_gr.h"
-#include "brick/brick_gr/solid_panel.h"
+#include "common_gr/panel.h"
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
 #include "common_gr/common_gr.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         GlTest::SetUp();
-        solid::control_texts_init();
+        viewer::control_texts_init(brick::brick_viewer());
         ControlDimInit();
     }
     std::unique_ptr<ktest::GlWindow> open(const Size& s)
@@ -210,7 +210,7 @@ TEST_F(PanelDisplayTest, TextRowsStandAtTheirBaselines)
     for (const Size& s : kSizes) {
         SCOPED_TRACE(name(s));
         viewer_state_reset();
-        solid::control_texts_init();
+        viewer::control_texts_init(brick::brick_viewer());
         auto win = open(s);
         stress_flag = 1;
         for (int r : rows) {
@@ -267,7 +267,7 @@ TEST_F(PanelDisplayTest, TitleAndBoxLinesBesideTheBoxes)
     for (const Size& s : kSizes) {
         SCOPED_TRACE(name(s));
         viewer_state_reset();
-        solid::control_texts_init();
+        viewer::control_texts_init(brick::brick_viewer());
         auto win = open(s);
         const int x = static_cast<int>(170 * s.ratio2);
         const int boxes = static_cast<int>(290 * s.ratio2);

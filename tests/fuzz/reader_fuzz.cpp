@@ -32,7 +32,7 @@
 
 #include "brick/brick/brglobals.h"
 #include "brick/brick_gr/brmodel.h"
-#include "brick/brick_gr/solid_load.h"
+#include "common/read_sequence.h"
 #include "common/echo.h"
 #include "common/prompt.h"
 #include "common/textfile.h"
@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InWorkDir in_dir;
     {
         Answer answer(typed_post ? "m.obr" : "m");
-        solid::read_model(brick::load_steps, false);
+        viewer::read_model(brick::brick_model(), false);
     }
 
     // Key "h": the view file read back, then the colour set step again.

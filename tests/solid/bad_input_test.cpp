@@ -145,7 +145,7 @@ void load_to_stderr(const ktest::TempDir& dir, const std::string& answers)
     dup2(2, 1);
     ktest::ScopedChdir cd(dir.path());
     ktest::ScopedPromptInput in(answers);
-    solid::read_model(brick::load_steps, false);
+    viewer::read_model(brick::brick_model(), false);
 }
 
 std::string escaped(const std::string& text)

@@ -10,7 +10,11 @@
 #include "brick/brick/brglobals.h"
 #include "brick/brick_gr/brmodel.h"
 #include "common/viewer_state.h"
+#include "common/read_sequence.h"
 #include "tests/support/test_files.h"
+
+// The brick's arrays by their own names, as the viewer's code names them.
+using namespace brick;
 
 namespace brick_test {
 
@@ -105,7 +109,7 @@ inline std::string load(const ktest::TempDir& dir, const std::string& answers, b
 {
     ktest::ScopedChdir cd(dir.path());
     ktest::ScopedPromptInput in(answers);
-    return ktest::capture_stdout([&] { solid::read_model(brick::load_steps, reload); });
+    return ktest::capture_stdout([&] { viewer::read_model(brick::brick_model(), reload); });
 }
 
 // A fresh viewer state before each test.

@@ -10,7 +10,7 @@ namespace {
 
 struct FamilyCase {
     const char* name;
-    const solid::LoadSteps* steps;
+    const viewer::Model& (*model)();
     std::string data;                 // two elements sharing nodes, with node stresses
     std::vector<int> connect;         // what connecter holds after reading
     const char* element_echo;         // the echo of element 1
@@ -28,16 +28,16 @@ std::string model(int corners, const std::string& elements, int nodes, const std
 }
 
 const FamilyCase kFamilies[] = {
-    {"brick", &brick::load_steps,
+    {"brick", brick::brick_model,
      model(8, "0 0 1 2 3 4 5 6 7 0\n1 1 8 9 2 5 10 11 6 1\n", 12,
            "0 0 0 0\n1 1 0 0\n2 1 1 0\n3 0 1 0\n4 0 0 1\n5 1 0 1\n6 1 1 1\n7 0 1 1\n8 2 0 0\n9 2 1 0\n10 2 0 1\n11 2 1 1\n"),
      {0, 1, 2, 3, 4, 5, 6, 7, 1, 8, 9, 2, 5, 10, 11, 6},
      "connectivity for element (   1)    1    8    9    2    5   10   11    6  with matl   1\n", "brview.dat",
      "brick structural data? \n"},
-    {"tetrahedron", &tetra::load_steps, model(4, "0 0 1 2 3 0\n1 1 2 3 4 1\n", 5, "0 0 0 0\n1 1 0 0\n2 0 1 0\n3 0 0 1\n4 1 1 1\n"),
+    {"tetrahedron", tetra::tetra_model, model(4, "0 0 1 2 3 0\n1 1 2 3 4 1\n", 5, "0 0 0 0\n1 1 0 0\n2 0 1 0\n3 0 0 1\n4 1 1 1\n"),
      {0, 1, 2, 3, 1, 2, 3, 4}, "connectivity for element (   1)    1    2    3    4  with matl   1\n", "teview.dat",
      "tetrahedral structural data? \n"},
-    {"wedge", &wedge::load_steps,
+    {"wedge", wedge::wedge_model,
      model(6, "0 0 1 2 3 4 5 0\n1 1 6 2 4 7 5 1\n", 8,
            "0 0 0 0\n1 1 0 0\n2 0 1 0\n3 0 0 1\n4 1 0 1\n5 0 1 1\n6 1 1 0\n7 1 1 1\n"),
      {0, 1, 2, 3, 4, 5, 1, 6, 2, 4, 7, 5}, "connectivity for element (   1)    1    6    2    4    7    5  with matl   1\n",
@@ -50,7 +50,7 @@ protected:
     {
         ktest::ScopedChdir cd(dir.path());
         ktest::ScopedPromptInput in("model\n");
-        return ktest::capture_stdout([] { solid::read_model(*GetParam().steps, false); });
+        return ktest::capture_stdout([] { viewer::read_model(GetParam().model(), false); });
     }
 };
 
@@ -99,7 +99,7 @@ TEST_F(SolidBands, TetrahedronBandsArePerNode)
     dir.write("model", kFamilies[1].data);
     ktest::ScopedChdir cd(dir.path());
     ktest::ScopedPromptInput in("model\n");
-    ktest::capture_stdout([] { solid::read_model(tetra::load_steps, false); });
+    ktest::capture_stdout([] { viewer::read_model(tetra::tetra_model(), false); });
     // Node 1 holds stress xx 10, node 4 holds 20: bounds 0 .. 20.
     EXPECT_EQ(tetra::stress_color[4].xx, 7);
     EXPECT_EQ(tetra::stress_color[1].xx, 3);
@@ -116,7 +116,7 @@ TEST_F(SolidBands, WedgeBandsArePerCorner)
     dir.write("model", kFamilies[2].data);
     ktest::ScopedChdir cd(dir.path());
     ktest::ScopedPromptInput in("model\n");
-    ktest::capture_stdout([] { solid::read_model(wedge::load_steps, false); });
+    ktest::capture_stdout([] { viewer::read_model(wedge::wedge_model(), false); });
     // Node 1 (stress xx 10) is corner 1 of element 0 and corner 0 of element 1.
     EXPECT_EQ(wedge::stress_color[0].pt[1].xx, wedge::stress_color[1].pt[0].xx);
     EXPECT_EQ(wedge::stress_color[1].pt[0].xx, 3);

@@ -194,12 +194,12 @@ TEST_F(KeysTest, ProjectionKeysReshapeTheMeshWindow)
         {'o', 0, true},  {'v', 1, false}, {'v', 0, true}, {'p', 1, true},  {'p', 0, true},
         {'c', 0, false}, {'k', 0, false},
     };
-    const solid::Viewer v = counting_viewer();
+    const viewer::Viewer v = counting_viewer();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("key ") + char(c.key) + " perspective " + std::to_string(c.perspective));
         Perspective_flag = c.perspective;
         mesh_width = mesh_height = 123;
-        solid::mesh_keys(v, c.key);
+        viewer::mesh_keys(v, c.key);
         EXPECT_EQ(mesh_width, c.reshapes ? 0 : 123);
     }
 }
@@ -286,13 +286,13 @@ TEST_F(KeysTest, AmplificationSteps)
         {"down from 1 + step0 counts as step0", 0.25, 1.25, ",,", {1.0, 0.9}},
         {"up then down again", 0.25, 0.9, ".,,", {1.0, 0.9, 0.8}},
     };
-    const solid::Viewer v = counting_viewer();
+    const viewer::Viewer v = counting_viewer();
     for (const AmplifyCase& c : cases) {
         SCOPED_TRACE(c.what);
         amplify_step0 = c.step0;
         amplify_factor = c.start;
         for (std::size_t i = 0; i < c.keys.size(); ++i) {
-            solid::mesh_keys(v, static_cast<unsigned char>(c.keys[i]));
+            viewer::mesh_keys(v, static_cast<unsigned char>(c.keys[i]));
             EXPECT_NEAR(amplify_factor, c.factors[i], 1e-9) << "press " << i + 1;
         }
     }
@@ -300,17 +300,17 @@ TEST_F(KeysTest, AmplificationSteps)
 
 TEST_F(KeysTest, AmplificationStopsAtZero)
 {
-    const solid::Viewer v = counting_viewer();
+    const viewer::Viewer v = counting_viewer();
     amplify_step0 = 0.5;
     amplify_factor = 1.0;
     for (int i = 0; i < 14; ++i) {
-        solid::mesh_keys(v, ',');
+        viewer::mesh_keys(v, ',');
         EXPECT_GE(amplify_factor, 0.0);
     }
     EXPECT_EQ(amplify_factor, 0.0);
-    solid::mesh_keys(v, ',');
+    viewer::mesh_keys(v, ',');
     EXPECT_EQ(amplify_factor, 0.0);
-    solid::mesh_keys(v, '.');
+    viewer::mesh_keys(v, '.');
     EXPECT_NEAR(amplify_factor, 0.1, 1e-12);
 }
 
@@ -358,7 +358,7 @@ TEST_F(KeysTest, AmplificationNeedsAPostFile)
 TEST_F(KeysTest, FailedStepsPrintTheirMessageAndTheRuleStillRuns)
 {
     calls.result = 0;
-    const solid::Viewer v = counting_viewer();
+    const viewer::Viewer v = counting_viewer();
     struct Case {
         unsigned char key;
         const char* message;
@@ -373,7 +373,7 @@ TEST_F(KeysTest, FailedStepsPrintTheirMessageAndTheRuleStillRuns)
         SCOPED_TRACE(std::string("key ") + char(c.key));
         color_choice = 1;
         input_color_flag = 0;
-        EXPECT_EQ(ktest::capture_stdout([&] { solid::mesh_keys(v, c.key); }), c.message);
+        EXPECT_EQ(ktest::capture_stdout([&] { viewer::mesh_keys(v, c.key); }), c.message);
         EXPECT_EQ(input_color_flag, 1);
     }
     EXPECT_EQ(calls.get_new_mesh, 1);
@@ -381,7 +381,7 @@ TEST_F(KeysTest, FailedStepsPrintTheirMessageAndTheRuleStillRuns)
     EXPECT_EQ(calls.set, 1);
     EXPECT_EQ(calls.normals, 2);
     calls.result = 1;
-    EXPECT_EQ(ktest::capture_stdout([&] { solid::mesh_keys(v, 'h'); }), "");
+    EXPECT_EQ(ktest::capture_stdout([&] { viewer::mesh_keys(v, 'h'); }), "");
     EXPECT_EQ(calls.reget, 2);
     EXPECT_EQ(calls.set, 2);
 }

@@ -1,6 +1,6 @@
 // The pop-up menu's actions: the jumps as the keys make them but without the
 // closing rule, the view file re-read without a reshape, and Quit.
-#include "brick/brick_gr/solid_menu.h"
+#include "common_gr/menu.h"
 #include "tests/solid/ui_fixture.h"
 
 using namespace ui_test;
@@ -78,18 +78,18 @@ TEST_F(MenuTest, ReParamAppliesTheViewFile)
 TEST_F(MenuTest, ReParamReportsAFailedSetStep)
 {
     calls.result = 0;
-    const solid::Viewer v = counting_viewer();
-    EXPECT_EQ(ktest::capture_stdout([&] { solid::menu_select(v, 4); }), " Problems with xxset \n");
+    const viewer::Viewer v = counting_viewer();
+    EXPECT_EQ(ktest::capture_stdout([&] { viewer::menu_select(v, 4); }), " Problems with xxset \n");
     EXPECT_EQ(calls.reget, 1);
     EXPECT_EQ(calls.set, 1);
 }
 
 TEST_F(MenuTest, OtherValuesDoNothing)
 {
-    const solid::Viewer v = counting_viewer();
+    const viewer::Viewer v = counting_viewer();
     for (int value : {0, 6, -1}) {
         color_choice = 7;
-        EXPECT_EQ(ktest::capture_stdout([&] { solid::menu_select(v, value); }), "");
+        EXPECT_EQ(ktest::capture_stdout([&] { viewer::menu_select(v, value); }), "");
         EXPECT_EQ(color_choice, 7);
     }
     EXPECT_EQ(calls.reget + calls.set, 0);

@@ -26,7 +26,7 @@ const V kUnit = {9, 9, 9};
 
 struct NormalCase {
     const char* name;
-    const solid::Shape* shape;
+    const viewer::Shape* shape;
     std::vector<V> corners;      // corner j at node j
     std::vector<int> connect;    // node of each corner
     std::vector<V> normals;      // per triangle: a value, kInward, kUnit, or {0,0,0} for a short vector
@@ -92,9 +92,9 @@ TEST_P(FaceNormals, OfOneElement)
     const NormalCase& c = GetParam();
     std::vector<V> got;
     std::string out;
-    if (c.shape == &brick::shape) out = normals_of(c, brnormal_vectors, got);
-    if (c.shape == &tetra::shape) out = normals_of(c, tenormal_vectors, got);
-    if (c.shape == &wedge::shape) out = normals_of(c, wenormal_vectors, got);
+    if (c.shape == &brick::brick_model().shape) out = normals_of(c, brnormal_vectors, got);
+    if (c.shape == &tetra::tetra_model().shape) out = normals_of(c, tenormal_vectors, got);
+    if (c.shape == &wedge::wedge_model().shape) out = normals_of(c, wenormal_vectors, got);
     ASSERT_EQ(got.size(), c.normals.size());
     V centre = {0, 0, 0};
     for (int node : c.connect) {
@@ -128,22 +128,22 @@ TEST_P(FaceNormals, OfOneElement)
 INSTANTIATE_TEST_SUITE_P(
     Shapes, FaceNormals,
     ::testing::Values(
-        NormalCase{"unit cube", &brick::shape, kUnitCube, {0, 1, 2, 3, 4, 5, 6, 7}, kCubeOut, 0},
+        NormalCase{"unit cube", &brick::brick_model().shape, kUnitCube, {0, 1, 2, 3, 4, 5, 6, 7}, kCubeOut, 0},
         // c0 c1 c2 c3 clockwise seen from c4 to c7: every normal points in.
-        NormalCase{"mirrored cube", &brick::shape, kUnitCube, {4, 5, 6, 7, 0, 1, 2, 3}, all(12, kInward), 0},
+        NormalCase{"mirrored cube", &brick::brick_model().shape, kUnitCube, {4, 5, 6, 7, 0, 1, 2, 3}, all(12, kInward), 0},
         // c6 = c7: triangles 6 and 11 hold both corners.
-        NormalCase{"collapsed cube", &brick::shape, kUnitCube, {0, 1, 2, 3, 4, 5, 6, 6}, with_zero(all(12, kUnit), {6, 11}),
+        NormalCase{"collapsed cube", &brick::brick_model().shape, kUnitCube, {0, 1, 2, 3, 4, 5, 6, 6}, with_zero(all(12, kUnit), {6, 11}),
                    2},
-        NormalCase{"unit tetrahedron", &tetra::shape, kUnitTetra, {0, 1, 2, 3}, kTetraOut, 0},
+        NormalCase{"unit tetrahedron", &tetra::tetra_model().shape, kUnitTetra, {0, 1, 2, 3}, kTetraOut, 0},
         // c1 and c2 swapped: all four point in.
-        NormalCase{"mirrored tetrahedron", &tetra::shape, kUnitTetra, {0, 2, 1, 3}, all(4, kInward), 0},
+        NormalCase{"mirrored tetrahedron", &tetra::tetra_model().shape, kUnitTetra, {0, 2, 1, 3}, all(4, kInward), 0},
         // c2 = c3: triangles 2 and 3 hold both.
-        NormalCase{"collapsed tetrahedron", &tetra::shape, kUnitTetra, {0, 1, 2, 2}, with_zero(all(4, kUnit), {2, 3}), 2},
-        NormalCase{"unit wedge", &wedge::shape, kUnitWedge, {0, 1, 2, 3, 4, 5}, kWedgeOut, 0},
+        NormalCase{"collapsed tetrahedron", &tetra::tetra_model().shape, kUnitTetra, {0, 1, 2, 2}, with_zero(all(4, kUnit), {2, 3}), 2},
+        NormalCase{"unit wedge", &wedge::wedge_model().shape, kUnitWedge, {0, 1, 2, 3, 4, 5}, kWedgeOut, 0},
         // The two triangular faces exchanged: all eight point in.
-        NormalCase{"mirrored wedge", &wedge::shape, kUnitWedge, {3, 4, 5, 0, 1, 2}, all(8, kInward), 0},
+        NormalCase{"mirrored wedge", &wedge::wedge_model().shape, kUnitWedge, {3, 4, 5, 0, 1, 2}, all(8, kInward), 0},
         // c4 = c5: triangles 4 and 7 hold both.
-        NormalCase{"collapsed wedge", &wedge::shape, kUnitWedge, {0, 1, 2, 3, 4, 4}, with_zero(all(8, kUnit), {4, 7}), 2}),
+        NormalCase{"collapsed wedge", &wedge::wedge_model().shape, kUnitWedge, {0, 1, 2, 3, 4, 4}, with_zero(all(8, kUnit), {4, 7}), 2}),
     [](const ::testing::TestParamInfo<NormalCase>& i) {
         std::string n = i.param.name;
         for (char& ch : n)

@@ -21,12 +21,12 @@ TEST_F(PanelMouseTest, HitTestAtTheNominalLayout)
         {-100, -1}, {9, -1}, {10, 0}, {24, 0}, {25, 1}, {190, 12}, {189, 11},
         {669, 43}, {670, 44}, {684, 44}, {685, -1}, {5000, -1},
     };
-    for (const Case& c : rows) EXPECT_EQ(solid::panel_row(c.y), c.row) << "y " << c.y;
+    for (const Case& c : rows) EXPECT_EQ(viewer::panel_row(brick::brick_viewer(), c.y), c.row) << "y " << c.y;
     struct Column {
         int x, column;
     };
     const Column columns[] = {{-3, 0}, {0, 0}, {49, 0}, {50, 1}, {109, 1}, {110, -1}, {349, -1}};
-    for (const Column& c : columns) EXPECT_EQ(solid::panel_column(c.x), c.column) << "x " << c.x;
+    for (const Column& c : columns) EXPECT_EQ(viewer::panel_column(c.x), c.column) << "x " << c.x;
 }
 
 TEST_F(PanelMouseTest, HitTestAtHalfScale)
@@ -41,11 +41,11 @@ TEST_F(PanelMouseTest, HitTestAtHalfScale)
     };
     const Case rows[] = {{1, -1}, {2, 0}, {9, 0}, {10, 1}, {16, 1}, {17, 2}, {ControlDiv_y[13], 12},
                          {ControlDiv_y[13] - 1, 11}, {ControlDiv_y[46] - 1, 44}, {ControlDiv_y[46], -1}};
-    for (const Case& c : rows) EXPECT_EQ(solid::panel_row(c.y), c.row) << "y " << c.y;
-    EXPECT_EQ(solid::panel_column(24), 0);
-    EXPECT_EQ(solid::panel_column(25), 1);
-    EXPECT_EQ(solid::panel_column(54), 1);
-    EXPECT_EQ(solid::panel_column(55), -1);
+    for (const Case& c : rows) EXPECT_EQ(viewer::panel_row(brick::brick_viewer(), c.y), c.row) << "y " << c.y;
+    EXPECT_EQ(viewer::panel_column(24), 0);
+    EXPECT_EQ(viewer::panel_column(25), 1);
+    EXPECT_EQ(viewer::panel_column(54), 1);
+    EXPECT_EQ(viewer::panel_column(55), -1);
 }
 
 TEST_F(PanelMouseTest, ABandEdgeBelongsToTheRowBelowInBothColumns)
@@ -377,7 +377,7 @@ TEST_F(PanelMouseTest, QuantityBandsIncludeTheirTopBound)
 
 TEST_F(PanelMouseTest, AmplifyPressAndReleaseEachStep)
 {
-    const solid::Viewer v = counting_viewer();
+    const viewer::Viewer v = counting_viewer();
     struct Case {
         int column;
         double step0, start;
@@ -395,7 +395,7 @@ TEST_F(PanelMouseTest, AmplifyPressAndReleaseEachStep)
         amplify_factor = c.start;
         After_flag = 0;
         for (std::size_t i = 0; i < c.factors.size(); ++i) {
-            solid::control_mouse(v, 0, static_cast<int>(i % 2), column_x(c.column), row_y(26));
+            viewer::control_mouse(v, 0, static_cast<int>(i % 2), column_x(c.column), row_y(26));
             EXPECT_NEAR(amplify_factor, c.factors[i], 1e-12) << "event " << i + 1;
             EXPECT_GE(amplify_factor, 0.0);
         }
@@ -431,9 +431,9 @@ TEST_F(PanelMouseTest, AmplifyDoesNothingWithoutAPostFile)
 TEST_F(PanelMouseTest, AmplifyReportsFailedNormals)
 {
     calls.result = 0;
-    const solid::Viewer v = counting_viewer();
+    const viewer::Viewer v = counting_viewer();
     const std::string out =
-        ktest::capture_stdout([&] { solid::control_mouse(v, 0, 0, column_x(0), row_y(26)); });
+        ktest::capture_stdout([&] { viewer::control_mouse(v, 0, 0, column_x(0), row_y(26)); });
     EXPECT_EQ(out, " Problems with normal_vectors \n");
     EXPECT_NEAR(amplify_factor, 1.1, 1e-12);
     EXPECT_STREQ(AmplifyData, " 1.100e+00 ");

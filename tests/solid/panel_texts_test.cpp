@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tests/solid/ui_fixture.h"
+#include "tetra/tetra_gr/tetra_gr.h"
+#include "wedge/wedge_gr/wedge_gr.h"
 
 using namespace ui_test;
 
@@ -15,7 +17,7 @@ namespace {
 class PanelTextsTest : public UiTest {
 protected:
     // A middle-button event: no action, the panel brought up to date.
-    static void refresh(const solid::Viewer& v = brick::viewer) { solid::control_mouse(v, 1, 0, 0, 0); }
+    static void refresh(const viewer::Viewer& v = brick::brick_viewer()) { viewer::control_mouse(v, 1, 0, 0, 0); }
     static std::vector<std::string> lines()
     {
         std::vector<std::string> all;
@@ -237,12 +239,13 @@ TEST_F(PanelTextsTest, ElementBoxListsTheCorners)
 {
     struct Case {
         int corners;
+        const viewer::Viewer& (*family)();
         std::vector<std::string> nodes;   // lines 8, 10, 12, 14, 16
     };
     const std::vector<Case> cases = {
-        {8, {"  10,  11 ", "  12,  13 ", "  14,  15 ", "  16,  17 ", " "}},
-        {6, {"  10,  11 ", "  12,  13 ", "  14,  15 ", " ", " "}},
-        {4, {"  10,  11 ", "  12,  13 ", " ", " ", " "}},
+        {8, brick::brick_viewer, {"  10,  11 ", "  12,  13 ", "  14,  15 ", "  16,  17 ", " "}},
+        {6, wedge::wedge_viewer, {"  10,  11 ", "  12,  13 ", "  14,  15 ", " ", " "}},
+        {4, tetra::tetra_viewer, {"  10,  11 ", "  12,  13 ", " ", " ", " "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.corners) + " corners");
@@ -252,7 +255,7 @@ TEST_F(PanelTextsTest, ElementBoxListsTheCorners)
         el_matl_color[1] = 3;
         color_choice = 32;
         ele_choice = 1;
-        refresh(counting_viewer(c.corners));
+        refresh(c.family());
         EXPECT_STREQ(BoxText, "Element");
         EXPECT_EQ(Element_flag, 1);
         std::vector<std::string> want(18);

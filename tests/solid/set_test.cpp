@@ -1,6 +1,5 @@
 // The colour set step of the brick viewer: bands at every element corner
 // from the results of its node, and the load-arrow offsets.
-#include "brick/brick_gr/solid_param.h"
 #include "tests/solid/brick_fixture.h"
 
 using namespace brick_test;
@@ -56,7 +55,11 @@ TEST_F(BrickTest, LoadArrowsHaveOneLength)
     brick::XYZF vec0[3];
     double u[9] = {};
     int ucol[9];
-    solid::set_scales_and_displacements(b, f, vec0, u, ucol);
+    // The step works on the arrays it is given, not on the model's.
+    brick::SDIM strain[3] = {}, stress[3] = {};
+    brick::ISTRAIN strain_bands[1];
+    brick::ISTRESS stress_bands[1];
+    EXPECT_EQ(brset(b, nullptr, f, vec0, strain, strain_bands, stress, stress_bands, u, ucol), 1);
     EXPECT_DOUBLE_EQ(vec0[0].z, -1.5);
     EXPECT_DOUBLE_EQ(vec0[0].x, 0.0);
     EXPECT_DOUBLE_EQ(vec0[1].x, 0.0);   // a zero load gives no arrow, and no NaN

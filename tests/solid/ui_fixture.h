@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "brick/brick_gr/brick_gr.h"
-#include "brick/brick_gr/solid_keys.h"
-#include "brick/brick_gr/solid_panel.h"
+#include "common_gr/mesh_keys.h"
+#include "common_gr/panel.h"
 #include "common_gr/common_gr.h"
 #include "tests/solid/brick_fixture.h"
 
@@ -22,17 +22,16 @@ struct Calls {
 };
 inline Calls calls;
 
-inline solid::Viewer counting_viewer(int corners = 8)
+inline viewer::Viewer counting_viewer()
 {
-    return solid::Viewer{
-        corners,
-        [] { return ++calls.get_new_mesh, calls.result; },
-        [] { ++calls.reget; },
-        [] { return ++calls.set, calls.result; },
-        [] { return ++calls.normals, calls.result; },
-        " Problems with xxGetNewMesh\n",
-        " Problems with xxset \n",
-    };
+    viewer::Viewer v = brick::brick_viewer();
+    v.get_new_mesh = [] { return ++calls.get_new_mesh, calls.result; };
+    v.reget_parameter = [] { ++calls.reget; };
+    v.set = [] { return ++calls.set, calls.result; };
+    v.normal_vectors = [] { return ++calls.normals, calls.result; };
+    v.msg_get_new_mesh = " Problems with xxGetNewMesh\n";
+    v.msg_set = " Problems with xxset \n";
+    return v;
 }
 
 // A y inside text row r and an x inside column c (0 or 1; 2 is right of
@@ -57,12 +56,12 @@ class HandModel {
 public:
     HandModel(int nodes, int elements, int materials, int corners = 8)
         : coord_(3 * nodes), connecter_(corners * elements), el_matl_(elements), matl_(materials),
-          saved_{coord, coord0, connecter, el_matl_color, matl_crtl}
+          saved_{coord, coord0, connecter, el_matl_color, brick::matl_crtl}
     {
         coord = coord0 = coord_.data();
         connecter = connecter_.data();
         el_matl_color = el_matl_.data();
-        matl_crtl = matl_.data();
+        brick::matl_crtl = matl_.data();
         numnp = nodes;
         numel = elements;
         nmat = materials;
@@ -73,7 +72,7 @@ public:
         coord0 = saved_.coord0;
         connecter = saved_.connecter;
         el_matl_color = saved_.el_matl_color;
-        matl_crtl = saved_.matl_crtl;
+        brick::matl_crtl = saved_.matl_crtl;
     }
     HandModel(const HandModel&) = delete;
     HandModel& operator=(const HandModel&) = delete;
@@ -105,7 +104,7 @@ protected:
     {
         BrickTest::SetUp();
         calls = Calls{};
-        solid::control_texts_init();
+        viewer::control_texts_init(brick::brick_viewer());
         ControlDimInit();
     }
     // The cube with its post file (both = true) or alone; the output is dropped.

@@ -17,8 +17,19 @@ int teMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** ma
     return 1;
 }
 
+int teReGetMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, MATL** matl, int nmat, XYZI** mem_XYZI,
+                  int sofmXYZI, STRAIN** strain_node, STRESS** stress_node, int sofmSTRESS_node)
+{
+    return teMemory(mem_double, sofmf, mem_int, sofmi, matl, nmat, mem_XYZI, sofmXYZI, strain_node, stress_node,
+                    sofmSTRESS_node);
+}
+
 int teMemory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_NORM, int sofmISTRESS, int sofmNORM)
 {
     return solid_memory_gr(strain_color, stress_color, mem_NORM, sofmISTRESS, sofmNORM);
 }
 
+int teReGetMemory_gr(ISTRAIN** strain_color, ISTRESS** stress_color, NORM** mem_NORM, int sofmISTRESS, int sofmNORM)
+{
+    return teMemory_gr(strain_color, stress_color, mem_NORM, sofmISTRESS, sofmNORM);
+}

@@ -1,9 +1,10 @@
 #include "tetra/tetra/tereader.h"
 
-#include "brick/brick/solid_reader.h"
+#include "brick/brick/brreader.h"
 
 int tereader(tetra::BOUND bc, int* connect, double* coord, int* el_matl, double* force, tetra::MATL* matl,
              TextFile* o1, tetra::STRESS* stress_node, double* U)
 {
-    return solid::read_body(*o1, bc, 4, connect, coord, el_matl, force, matl, stress_node, U);
+    return viewer::read_solid_body(*o1, brick::solid_arrays(bc, connect, coord, el_matl, force, matl, stress_node, U),
+                                   4);
 }

@@ -2,12 +2,13 @@
 #include <GL/freeglut.h>
 
 #include "common/echo.h"
+#include "common_gr/program.h"
 #include "tetra/tetra_gr/tetra_gr.h"
 
 int main(int argc, char** argv)
 {
     echo::buffer_stdout();
-    solid::start(tetra::program, &argc, argv);
+    viewer::start(tetra::tetra_viewer(), &argc, argv);
     glutMainLoop();
     return 0;
 }

@@ -1,27 +1,28 @@
-// The tetrahedron viewer's steps from the file to the colour indices.
+// The tetrahedron viewer's steps from the file to the colour indices, and
+// its description for the engines: the brick's records, four corners,
+// results and bands per node.
 #ifndef KORVAT_TETRA_TEMODEL_H
 #define KORVAT_TETRA_TEMODEL_H
 
-#include "brick/brick_gr/solid_family.h"
-#include "tetra/tetra/temem.h"
+#include <string>
 
-SOLID_FAMILY_MODEL_DECLARATIONS(te, tetra)
+#include "brick/brick_gr/brmodel.h"
+#include "tetra/tetra/temem.h"
+#include "tetra/tetra/tereader.h"
+
+int tereader_gr(TextFile* o1, tetra::STRAIN* strain_node, tetra::STRESS* stress_node);
+int teConnectSurfreader(int* connecter, int* el_matl, const std::string& name);
+int tenormal_vectors(int* connecter, double* coord, tetra::NORM* norm);
+int teparameter(double* coord, tetra::STRAIN* strain_node, tetra::STRESS* stress_node, double* U);
+void teReGetparameter();
+int teset(tetra::BOUND bc, int* connecter, double* force, tetra::XYZF* force_vec0, tetra::STRAIN* strain_node,
+          tetra::ISTRAIN* strain_color, tetra::STRESS* stress_node, tetra::ISTRESS* stress_color, double* U,
+          int* U_color);
 
 namespace tetra {
 
-extern const solid::Shape shape;
-
-// The tetrahedron family: four corners, results and bands per node.
-struct Family : solid::Records<4, true, NORM, ISTRESS, ISTRAIN, &norm, &norm0, &mem_NORM, &stress_color, &strain_color,
-                               teMemory, teReGetMemory, teMemory_gr, teReGetMemory_gr> {
-    static constexpr const char *prompt2 = "tetrahedral structural data? \n", *suffix = ".ote", *view_file = "teview.dat";
-    static constexpr const char* reload_reader_msg = SOLID_PROBLEM("reader");
-    static constexpr const solid::Shape& shape = tetra::shape;
-    static constexpr brick::SDIM **mem_stress = &tetra::mem_stress, **mem_strain = &tetra::mem_strain;
-    SOLID_FAMILY_MESSAGES(te)
-};
-
-inline const solid::LoadSteps& load_steps = solid::Family<Family>::load_steps;
+// The tetrahedron family's description.
+const viewer::Model& tetra_model();
 
 }  // namespace tetra
 

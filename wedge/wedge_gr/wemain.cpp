@@ -2,12 +2,13 @@
 #include <GL/freeglut.h>
 
 #include "common/echo.h"
+#include "common_gr/program.h"
 #include "wedge/wedge_gr/wedge_gr.h"
 
 int main(int argc, char** argv)
 {
     echo::buffer_stdout();
-    solid::start(wedge::program, &argc, argv);
+    viewer::start(wedge::wedge_viewer(), &argc, argv);
     glutMainLoop();
     return 0;
 }

@@ -1,27 +1,28 @@
-// The wedge viewer's steps from the file to the colour indices.
+// The wedge viewer's steps from the file to the colour indices, and its
+// description for the engines: the brick's records, six corners, bands per
+// element corner.
 #ifndef KORVAT_WEDGE_WEMODEL_H
 #define KORVAT_WEDGE_WEMODEL_H
 
-#include "brick/brick_gr/solid_family.h"
-#include "wedge/wedge/wemem.h"
+#include <string>
 
-SOLID_FAMILY_MODEL_DECLARATIONS(we, wedge)
+#include "brick/brick_gr/brmodel.h"
+#include "wedge/wedge/wemem.h"
+#include "wedge/wedge/wereader.h"
+
+int wereader_gr(TextFile* o1, wedge::SDIM* strain_node, wedge::SDIM* stress_node);
+int weConnectSurfreader(int* connecter, int* el_matl, const std::string& name);
+int wenormal_vectors(int* connecter, double* coord, wedge::NORM* norm);
+int weparameter(double* coord, wedge::SDIM* strain_node, wedge::SDIM* stress_node, double* U);
+void weReGetparameter();
+int weset(wedge::BOUND bc, int* connecter, double* force, wedge::XYZF* force_vec0, wedge::SDIM* strain_node,
+          wedge::ISTRAIN* strain_color, wedge::SDIM* stress_node, wedge::ISTRESS* stress_color, double* U,
+          int* U_color);
 
 namespace wedge {
 
-extern const solid::Shape shape;
-
-// The wedge family: six corners, bands per element corner.
-struct Family : solid::Records<6, false, NORM, ISTRESS, ISTRAIN, &norm, &norm0, &mem_NORM, &stress_color, &strain_color,
-                               weMemory, weReGetMemory, weMemory_gr, weReGetMemory_gr> {
-    static constexpr const char *prompt2 = "wedge structural data? \n", *suffix = ".owe", *view_file = "weview.dat";
-    static constexpr const char* reload_reader_msg = nullptr;
-    static constexpr const solid::Shape& shape = wedge::shape;
-    static constexpr brick::SDIM** mem_SDIM = &wedge::mem_SDIM;
-    SOLID_FAMILY_MESSAGES(we)
-};
-
-inline const solid::LoadSteps& load_steps = solid::Family<Family>::load_steps;
+// The wedge family's description.
+const viewer::Model& wedge_model();
 
 }  // namespace wedge
 

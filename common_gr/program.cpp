@@ -1,44 +1,57 @@
-#include "brick/brick_gr/solid_program.h"
+#include "common_gr/program.h"
 
 #include <GL/freeglut.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "brick/brick/brglobals.h"
-#include "brick/brick_gr/solid_panel.h"
+#include "common/read_sequence.h"
 #include "common/viewer_state.h"
 #include "common_gr/common_gr.h"
+#include "common_gr/panel.h"
 
-namespace solid {
+namespace viewer {
 
-void arrow_tails(const double* xyz)
+namespace {
+
+// Set once the program ends: the windows closed while it ends are no
+// request to end it again.
+bool ending = false;
+
+void note_ending()
 {
-    for (int i = 0; i < *bc.num_force; ++i) {
-        const double* p = xyz + 3 * bc.force[i];
-        force_vec[i].x = p[0] - force_vec0[i].x;
-        force_vec[i].y = p[1] - force_vec0[i].y;
-        force_vec[i].z = p[2] - force_vec0[i].z;
-    }
+    ending = true;
 }
 
-void build_symbol_lists(const Program& p)
+void closed()
 {
+    if (!ending) std::exit(0);
+}
+
+}  // namespace
+
+void build_symbol_lists(const Viewer& v)
+{
+    const Model& m = v.model();
     if (input_flag) {
         DispList = glGenLists(1);
-        p.disp_vectors0(DispList, bc, coord0);
-        arrow_tails(coord0);
+        v.disp_vectors0(DispList);
+        if (m.arrow_tails) m.arrow_tails(true);
         ForceList = glGenLists(1);
-        p.force_vectors0(ForceList, bc, coord0, force_vec);
+        v.force_vectors0(ForceList);
     }
-    if (post_flag) arrow_tails(coord);
+    if (post_flag && m.arrow_tails) m.arrow_tails(false);
 }
 
-void start(const Program& p, int* argc, char** argv)
+void start(const Viewer& v, int* argc, char** argv)
 {
     far = 10.0;
-    read_model(*p.load, false);
+    read_model(v.model(), false);
 
     glutInit(argc, argv);
+    // Closing a window through the window manager ends the program, as Esc does.
+    std::atexit(note_ending);
     glutInitWindowSize(320, 320);
     glutInitWindowPosition(400, 215);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
@@ -46,31 +59,34 @@ void start(const Program& p, int* argc, char** argv)
     MeshInit();
     AxesList = glGenLists(1);
     agvMakeAxesList(AxesList);
-    build_symbol_lists(p);
+    build_symbol_lists(v);
 
     std::memset(Color_flag, 0, sizeof Color_flag);
-    control_texts_init();
+    control_texts_init(v);
     if (!ControlDimInit()) std::printf(" Problems with ControlDimInit \n");
 
-    glutDisplayFunc(p.mesh_display);
+    glutDisplayFunc(v.mesh_display);
     glutReshapeFunc(MeshReshape);
     glutMouseFunc(agvHandleButton);
     glutMotionFunc(agvHandleMotion);
-    glutKeyboardFunc(p.mesh_keys);
+    glutKeyboardFunc(v.mesh_keys);
     glutSpecialFunc(MeshKey_Special);
+    glutCloseFunc(closed);
 
     glutInitWindowSize(350, 700);
     glutInitWindowPosition(0, 0);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
     ControlWindow = glutCreateWindow("KORVAT Control Panel");
     ControlInit();
-    p.menu();
-    glutDisplayFunc(p.control_display);
+    v.menu();
+    glutDisplayFunc(v.control_display);
     glutReshapeFunc(ControlReshape);
-    glutMouseFunc(p.control_mouse);
+    glutMouseFunc(v.control_mouse);
+    glutCloseFunc(closed);
+    std::fflush(stdout);
 }
 
-int reload(const Program& p)
+int reload(const Viewer& v)
 {
     glDeleteLists(AxesList, 1);
     if (input_flag) {
@@ -85,12 +101,13 @@ int reload(const Program& p)
     amplify_factor = 1.0;
     node_choice = ele_choice = matl_choice = 0;
 
-    read_model(*p.load, true);
+    read_model(v.model(), true);
 
     AxesList = glGenLists(1);
     agvMakeAxesList(AxesList);
-    build_symbol_lists(p);
+    build_symbol_lists(v);
+    std::fflush(stdout);
     return 1;
 }
 
-}  // namespace solid
+}  // namespace viewer

@@ -1,23 +1,15 @@
-// The mesh window keys of the solid-element viewers, and the pieces of them
-// that the pop-up menu and the control panel share: the node, element and
-// material picks, the amplification step and the closing rule.
-#ifndef KORVAT_BRICK_SOLID_KEYS_H
-#define KORVAT_BRICK_SOLID_KEYS_H
+// The mesh window keys of every viewer, and the pieces of them that the
+// pop-up menu and the control panel share: the node, element and material
+// picks, the amplification step and the closing rule.
+#ifndef KORVAT_COMMON_GR_MESH_KEYS_H
+#define KORVAT_COMMON_GR_MESH_KEYS_H
 
-#include "brick/brick_gr/solid_viewer.h"
+#include <string>
+#include <vector>
 
-namespace solid {
+#include "common_gr/viewer.h"
 
-// What is picked by a node, element or material jump or step.
-struct Pick {
-    int code;             // colour choice: 31 node, 32 element, 30 material
-    const char* prompt;   // the jump's question
-    int* choice;          // node_choice, ele_choice or matl_choice
-    const int* count;     // numnp, numel or nmat
-    int* flag;            // Node_flag, Element_flag or Material_flag
-    bool solid;           // element and material picks switch the faces on
-};
-extern const Pick node_pick, element_pick, material_pick;
+namespace viewer {
 
 // Chooses p's code and highlight: its flag on, the other two off, the
 // boundary-condition symbols off, and the faces on for elements and materials.
@@ -42,9 +34,17 @@ void drop_missing_meshes();
 // current window.
 void closing_rule();
 
+// The keys every viewer has (all but the colour keys), in the order of the
+// key list.
+std::vector<Key> standard_keys();
+
 // The keyboard callback of the mesh window.
 void mesh_keys(const Viewer& v, unsigned char key);
 
-}  // namespace solid
+// The viewer's key list, a line "`KEY` what it does" per key, the colour
+// keys first in the order of the quantity table.
+std::string key_list(const Viewer& v);
+
+}  // namespace viewer
 
 #endif

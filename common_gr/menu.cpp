@@ -1,14 +1,14 @@
-#include "brick/brick_gr/solid_menu.h"
+#include "common_gr/menu.h"
 
 #include <GL/freeglut.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "brick/brick_gr/solid_keys.h"
 #include "common_gr/glut_seam.h"
+#include "common_gr/mesh_keys.h"
 
-namespace solid {
+namespace viewer {
 
 namespace {
 
@@ -47,14 +47,15 @@ void menu_select(const Viewer& v, int value)
     case kReParam:
         // Unlike key h, the projection keeps its bounds until the next reshape.
         v.reget_parameter();
-        if (!v.set()) std::printf("%s", v.msg_set);
+        if (!v.set()) std::printf("%s", v.msg_set.c_str());
         break;
     case kQuit:
         std::exit(0);
     default:
         break;
     }
+    std::fflush(stdout);
     post_redisplay();
 }
 
-}  // namespace solid
+}  // namespace viewer

@@ -1,10 +1,10 @@
-// The pop-up menu of a solid-element viewer's control panel.
-#ifndef KORVAT_BRICK_SOLID_MENU_H
-#define KORVAT_BRICK_SOLID_MENU_H
+// The pop-up menu of every viewer's control panel.
+#ifndef KORVAT_COMMON_GR_MENU_H
+#define KORVAT_COMMON_GR_MENU_H
 
-#include "brick/brick_gr/solid_viewer.h"
+#include "common_gr/viewer.h"
 
-namespace solid {
+namespace viewer {
 
 // Creates the menu with select as its callback and attaches it to the right
 // mouse button of the current window.
@@ -13,6 +13,6 @@ void create_menu(void (*select)(int));
 // No closing rule runs.
 void menu_select(const Viewer& v, int value);
 
-}  // namespace solid
+}  // namespace viewer
 
 #endif

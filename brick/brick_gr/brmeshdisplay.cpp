@@ -1,0 +1,10 @@
+// The brick's mesh window display callback, in a file of its own: the
+// thermal brick viewer links it with its own mesh drawings.
+#include "brick/brick_gr/brick_gr.h"
+#include "common_gr/mesh_draw.h"
+
+void brMeshDisplay()
+{
+    viewer::mesh_display([] { brdisp_vectors(brick::bc, coord); },
+                         [] { brforce_vectors(brick::bc, coord, brick::force_vec); }, brmeshdraw, brrender);
+}

@@ -1,0 +1,96 @@
+#include "common/colour_set.h"
+
+#include <array>
+#include <vector>
+
+#include "common/bands.h"
+#include "common/viewer_state.h"
+
+namespace viewer {
+
+namespace {
+
+long long count_of(ValueKind k, const Geometry& g)
+{
+    switch (k) {
+    case ValueKind::Dof: return numnp;
+    case ValueKind::Node: return static_cast<long long>(g.points_per_node) * numnp;
+    case ValueKind::Element: return numel;
+    default: return 0;
+    }
+}
+
+bool has_scale(const Quantity& q)
+{
+    return q.min && q.max && q.values.valid();
+}
+
+}  // namespace
+
+void colour_set(const Model& m, const Arrays& a, const int* connect)
+{
+    ++model_generation;
+    const Geometry& g = m.geometry;
+    const std::size_t nq = m.quantities.size();
+    std::vector<std::array<double, 9>> bounds(nq);
+
+    for (std::size_t i = 0; i < nq; ++i) {
+        const Quantity& q = m.quantities[i];
+        if (!has_scale(q)) continue;
+        double del = 0;
+        make_scale(*q.min, *q.max, del, bounds[i].data());
+        if (q.del) *q.del = del;
+        if (q.div.valid())
+            for (int k = 0; k < 9; ++k) q.div.in(a).real(k) = bounds[i][k];
+    }
+
+    // Bands kept per value: one pass over the values.
+    for (std::size_t i = 0; i < nq; ++i) {
+        const Quantity& q = m.quantities[i];
+        if (!has_scale(q)) continue;
+        const BandKind k = q.bands.kind;
+        if (k != BandKind::Dof && k != BandKind::Node && k != BandKind::Element) continue;
+        const Field::At v = q.values.in(a), b = q.bands.field.in(a);
+        const long long n = count_of(q.values_kind, g);
+        for (long long r = 0; r < n; ++r) b.integer(r) = band_of(v.real(r), bounds[i].data());
+    }
+
+    // Bands kept per element corner: the corners that share a point share
+    // its band, found once; the quantities of one band array are written in
+    // one pass over its elements.
+    std::vector<bool> done(nq, false);
+    const long long points = static_cast<long long>(g.points_per_node) * numnp;
+    for (std::size_t i = 0; i < nq; ++i) {
+        const Quantity& first = m.quantities[i];
+        if (done[i] || !has_scale(first) || first.bands.kind != BandKind::Corner) continue;
+        std::vector<std::size_t> group;
+        for (std::size_t j = i; j < nq; ++j) {
+            const Quantity& q = m.quantities[j];
+            if (!done[j] && has_scale(q) && q.bands.kind == BandKind::Corner && q.bands.field.slot == first.bands.field.slot) {
+                group.push_back(j);
+                done[j] = true;
+            }
+        }
+        std::vector<std::vector<int>> point_band(group.size(), std::vector<int>(static_cast<std::size_t>(points)));
+        for (std::size_t gi = 0; gi < group.size(); ++gi) {
+            const Field::At v = m.quantities[group[gi]].values.in(a);
+            const double* d = bounds[group[gi]].data();
+            for (long long p = 0; p < points; ++p) point_band[gi][static_cast<std::size_t>(p)] = band_of(v.real(p), d);
+        }
+        std::vector<Field::At> out;
+        for (std::size_t j : group) out.push_back(m.quantities[j].bands.field.in(a));
+        const std::size_t corner_stride = first.bands.corner_stride;
+        for (int e = 0; e < numel; ++e) {
+            const int* nodes = connect + static_cast<long long>(g.nodes_per_element) * e;
+            for (int c = 0; c < g.corners; ++c) {
+                const std::size_t p = static_cast<std::size_t>(m.point(nodes, c));
+                for (std::size_t gi = 0; gi < group.size(); ++gi) {
+                    char* record = reinterpret_cast<char*>(&out[gi].integer(e));
+                    *reinterpret_cast<int*>(record + c * corner_stride) = point_band[gi][p];
+                }
+            }
+        }
+    }
+}
+
+}  // namespace viewer

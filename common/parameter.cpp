@@ -1,0 +1,201 @@
+#include "common/parameter.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "common/viewer_state.h"
+#include "common/viewfile.h"
+
+namespace viewer {
+
+namespace {
+
+// The extremes of one quantity with the numbers where they lie.
+struct Extremes {
+    double* min;
+    double* max;
+    int node_min = 10000000;
+    int node_max = 0;
+    void start()
+    {
+        *min = 1e20;
+        *max = -1e20;
+        node_min = 10000000;
+        node_max = 0;
+    }
+    void take(double v, int i)
+    {
+        if (v > *max) {
+            *max = v;
+            node_max = i;
+        }
+        if (v < *min) {
+            *min = v;
+            node_min = i;
+        }
+    }
+};
+
+// The numbers of each row's extremes, for the view file and the echo.
+using RowNodes = std::vector<std::array<int, 2>>;
+
+bool in_file(const Quantity& q)
+{
+    return q.block > 0 && q.min != nullptr;
+}
+
+// The rows of block b, in the table's order.
+template <class Each>
+void rows_of(const Model& m, int block, Each&& each)
+{
+    for (std::size_t i = 0; i < m.quantities.size(); ++i) {
+        const Quantity& q = m.quantities[i];
+        if (in_file(q) && q.block == block) each(i, q);
+    }
+}
+
+// The three tables and the view values, in the view file's layout. title
+// is the result tables' title, gap the text before a result row's bounds.
+void write_tables(std::FILE* f, const Model& m, const RowNodes& nodes, const char* title, const char* gap)
+{
+    vf_disp_title(f);
+    rows_of(m, 1, [&](std::size_t i, const Quantity& q) {
+        const double s = q.rescaled ? coord_rescale : 1.0;
+        vf_disp_row(f, q.label, nodes[i][0], nodes[i][1], *q.min * s, *q.max * s);
+    });
+    vf_result_title(f, title);
+    rows_of(m, 2, [&](std::size_t i, const Quantity& q) {
+        vf_result_row(f, q.label, nodes[i][0], nodes[i][1], *q.min, *q.max, gap);
+    });
+    std::fprintf(f, "\n");
+    rows_of(m, 3, [&](std::size_t i, const Quantity& q) {
+        vf_result_row(f, q.label, nodes[i][0], nodes[i][1], *q.min, *q.max, gap);
+    });
+    std::fprintf(f, "\n");
+    vf_view_values(f);
+}
+
+long long records(ValueKind k, const Geometry& g)
+{
+    switch (k) {
+    case ValueKind::Dof: return numnp;
+    case ValueKind::Node: return static_cast<long long>(g.points_per_node) * numnp;
+    case ValueKind::Element: return numel;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
+{
+    const Geometry& g = m.geometry;
+    std::vector<Extremes> ex;
+    ex.reserve(m.quantities.size());
+    for (const Quantity& q : m.quantities) {
+        ex.push_back(Extremes{q.min, q.max});
+        if (q.min) ex.back().start();
+    }
+
+    extents_start();
+    // First scan: the extents of every point of a node, the degrees of freedom.
+    std::vector<std::size_t> dofs;
+    for (std::size_t i = 0; i < m.quantities.size(); ++i)
+        if (m.quantities[i].min && m.quantities[i].values_kind == ValueKind::Dof) dofs.push_back(i);
+    for (int n = 0; n < numnp; ++n) {
+        for (int s = 0; s < g.points_per_node; ++s) {
+            const double* p = coords + 3 * (static_cast<long long>(s) * numnp + n);
+            extents_take(p[0], p[1], p[2]);
+        }
+        for (std::size_t i : dofs) ex[i].take(m.quantities[i].values.in(a).real(n), n);
+    }
+
+    absolute_max_coord = 0;
+    for (double v : {init_left, init_right, init_bottom, init_top, init_near, true_far})
+        if (std::fabs(v) > absolute_max_coord) absolute_max_coord = std::fabs(v);
+    coord_rescale = rescale_factor(absolute_max_coord);
+
+    if (rescale_needed(coord_rescale)) {
+        const long long values = static_cast<long long>(g.points_per_node) * g.dims * numnp;
+        for (long long i = 0; i < values; ++i) coords[i] /= coord_rescale;
+        for (int n = 0; n < numnp; ++n)
+            for (int d = 0; d < g.displacements; ++d) disp[static_cast<long long>(g.dof_per_node) * n + d] /= coord_rescale;
+        extents_rescale(coord_rescale);
+        for (std::size_t i : dofs)
+            if (m.quantities[i].rescaled) {
+                *m.quantities[i].min /= coord_rescale;
+                *m.quantities[i].max /= coord_rescale;
+            }
+    }
+
+    absolute_max_U = 0;
+    for (std::size_t i : dofs)
+        if (m.quantities[i].rescaled)
+            for (double v : {*m.quantities[i].min, *m.quantities[i].max})
+                if (std::fabs(v) > absolute_max_U) absolute_max_U = std::fabs(v);
+
+    // Second scan: the results, record by record.
+    for (std::size_t i = 0; i < m.quantities.size(); ++i) {
+        const Quantity& q = m.quantities[i];
+        if (!q.min || q.values_kind == ValueKind::Dof || q.values_kind == ValueKind::None) continue;
+        const Field::At v = q.values.in(a);
+        const long long count = records(q.values_kind, g);
+        for (long long r = 0; r < count; ++r) ex[i].take(v.real(r), static_cast<int>(r));
+    }
+
+    view_from_extents();
+
+    RowNodes nodes(m.quantities.size(), {0, 0});
+    for (std::size_t i = 0; i < ex.size(); ++i) {
+        nodes[i] = {ex[i].node_min, ex[i].node_max};
+        const Quantity& q = m.quantities[i];
+        if (q.node_min) *q.node_min = ex[i].node_min;
+        if (q.node_max) *q.node_max = ex[i].node_max;
+    }
+
+    std::FILE* f = std::fopen(m.view_file, "w");
+    if (!f) {
+        vf_open_failed(m.view_file, "writing");
+        return 0;
+    }
+    write_tables(f, m, nodes, m.view_text.result_title, "   ");
+    std::fclose(f);
+    return 1;
+}
+
+void reget_parameter(const Model& m)
+{
+    auto tf = TextFile::open(m.view_file);
+    if (!tf) {
+        vf_open_failed(m.view_file, "reading");
+        std::fflush(stdout);
+        return;
+    }
+    ViewFileReader r(*tf);
+    RowNodes nodes(m.quantities.size(), {0, 0});
+
+    r.skip_lines(2);
+    rows_of(m, 1, [&](std::size_t i, const Quantity& q) {
+        const double s = q.rescaled ? coord_rescale : 1.0;
+        double lo = *q.min * s, hi = *q.max * s;
+        const int got = r.row(nodes[i][0], nodes[i][1], lo, hi);
+        // Only what was read is taken, and it is taken in the model's units.
+        if (got >= 1) *q.min = lo / s;
+        if (got >= 2) *q.max = hi / s;
+    });
+    r.skip_ws();
+    r.skip_lines(2);
+    rows_of(m, 2, [&](std::size_t i, const Quantity& q) { r.row(nodes[i][0], nodes[i][1], *q.min, *q.max); });
+    r.skip_ws();
+    rows_of(m, 3, [&](std::size_t i, const Quantity& q) { r.row(nodes[i][0], nodes[i][1], *q.min, *q.max); });
+    r.skip_ws();
+    r.view_values();
+    tf.reset();
+
+    write_tables(stdout, m, nodes, m.view_text.echo_title, m.view_text.echo_gap);
+    std::fflush(stdout);
+}
+
+}  // namespace viewer

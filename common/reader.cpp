@@ -1,0 +1,232 @@
+#include "common/reader.h"
+
+#include <cstring>
+
+#include "common/echo.h"
+#include "common/viewer_state.h"
+
+namespace viewer {
+
+bool Reader::header(const char* what)
+{
+    if (!ok_) return false;
+    f_.skip_ws();
+    if (!f_.read_line())
+        return fail_at(f_.error_line(), std::string("end of file where the ") + what + " header belongs");
+    return true;
+}
+
+bool Reader::integer(int& v, const char* what)
+{
+    if (!ok_) return false;
+    if (f_.read_int(v)) return true;
+    return fail_read(what);
+}
+
+bool Reader::real(double& v, const char* what)
+{
+    if (!ok_) return false;
+    if (f_.read_double(v)) return true;
+    return fail_read(what);
+}
+
+bool Reader::index(int& v, int count, const char* what)
+{
+    int line = 0;
+    if (!number_at(v, what, line)) return false;
+    if (v < 0 || v >= count) return out_of_range(line, what, v, count);
+    return true;
+}
+
+bool Reader::list_entry(int& v, int limit, const char* what)
+{
+    int line = 0;
+    if (!number_at(v, what, line)) return false;
+    if (v >= limit) return out_of_range(line, what, v, limit);
+    return true;
+}
+
+bool Reader::fail_at(int line, const std::string& what)
+{
+    if (!ok_) return false;
+    ok_ = false;
+    echo::end_line();
+    echo::text(f_.name().c_str());
+    echo::text(": line ");
+    echo::d(line);
+    echo::text(": ");
+    echo::text(what.c_str());
+    echo::text("\n");
+    return false;
+}
+
+bool Reader::number_at(int& v, const char* what, int& line)
+{
+    if (!ok_) return false;
+    f_.skip_ws();
+    line = f_.line();
+    return integer(v, what);
+}
+
+bool Reader::fail_read(const char* what)
+{
+    return fail_at(f_.error_line(), f_.error_text() + " (" + what + ")");
+}
+
+bool Reader::out_of_range(int line, const char* what, int v, int count)
+{
+    std::string msg = std::string(what) + " " + std::to_string(v);
+    if (count > 0)
+        msg += " is out of the range 0 to " + std::to_string(count - 1);
+    else
+        msg += " is out of range: there are none";
+    return fail_at(line, msg);
+}
+
+NumberedText::NumberedText(const char* format)
+{
+    const char* at = std::strstr(format, "%4d");
+    if (!at) {
+        before = format;
+        return;
+    }
+    before.assign(format, at);
+    after = at + 3;
+}
+
+void NumberedText::echo(int v) const
+{
+    echo::text(before.c_str());
+    echo::d(v, 4);
+    echo::text(after.c_str());
+}
+
+void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl, const char* label)
+{
+    for (int i = 0; i < count && r.ok(); ++i) {
+        int e = 0;
+        if (!r.index(e, capacity, "element number")) return;
+        echo::text(label);
+        echo::d(e, 4);
+        echo::text(") ");
+        int node[27];
+        for (int j = 0; j < nodes; ++j) {
+            if (!r.index(node[j], numnp, "node number")) return;
+            echo::d(node[j], 4);
+            echo::text(" ");
+        }
+        int m = 0;
+        if (!r.index(m, nmat, "material number")) return;
+        for (int j = 0; j < nodes; ++j) connect[static_cast<long long>(nodes) * e + j] = node[j];
+        el_matl[e] = m;
+        echo::text(" with matl ");
+        echo::d(m, 3);
+        echo::text("\n");
+    }
+}
+
+void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int stride, int d,
+                     const NumberedText& prompt, const char* what)
+{
+    const std::string entry = std::string("node of the ") + what;
+    int k = 0;
+    int n = -1;
+    if (r.list_entry(n, numnp, entry.c_str())) {
+        prompt.echo(n);
+        while (n >= 0) {
+            if (k >= numnp) {
+                r.fail_at(r.line(), std::string("the ") + what + " holds more than " + std::to_string(numnp) + " nodes");
+                break;
+            }
+            list[k] = n;
+            double v = 0;
+            int next = -1;
+            n = -1;
+            if (!r.real(v, "prescribed displacement")) break;
+            values[static_cast<long long>(stride) * list[k] + d] = v;
+            echo::e(v, 14, 6);
+            echo::text("\n");
+            ++k;
+            if (!r.list_entry(next, numnp, entry.c_str())) break;
+            prompt.echo(next);
+            n = next;
+        }
+    }
+    list[k] = n < 0 ? n : -1;
+    *count = k;
+    r.skip_ws();
+}
+
+void read_value_list(Reader& r, int* list, int* count, int limit, double* values, int n, int stride,
+                     const char* label, const ListNames& names)
+{
+    const char* entry = names.entry;
+    int k = 0;
+    int node = -1;
+    echo::text(label);
+    if (r.list_entry(node, limit, entry)) {
+        echo::text("(");
+        echo::d(node, 4);
+        echo::text(")");
+        while (node >= 0) {
+            if (k >= limit) {
+                r.fail_at(r.line(), std::string("the ") + names.list + " holds more than " + std::to_string(limit) + " " +
+                                        names.units);
+                break;
+            }
+            list[k] = node;
+            bool ok = true;
+            for (int d = 0; d < n && ok; ++d) {
+                double v = 0;
+                ok = r.real(v, names.value);
+                if (ok) {
+                    values[static_cast<long long>(stride) * node + d] = v;
+                    echo::e(v, 14, 6);
+                    echo::text(" ");
+                }
+            }
+            if (!ok) break;
+            r.skip_ws();
+            echo::text("\n");
+            echo::text(label);
+            ++k;
+            node = -1;
+            if (!r.list_entry(node, limit, entry)) break;
+            echo::text("(");
+            echo::d(node, 4);
+            echo::text(")");
+        }
+    }
+    list[k] = node < 0 ? node : -1;
+    *count = k;
+    r.skip_ws();
+}
+
+void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* what)
+{
+    int node = -1;
+    echo::text(label);
+    if (!r.list_entry(node, numnp, what)) return;
+    echo::text("(");
+    echo::d(node, 4);
+    echo::text(")");
+    while (node >= 0) {
+        double v[16];
+        for (int c = 0; c < n; ++c)
+            if (!r.real(v[c], what)) return;
+        for (int c = 0; c < n; ++c) {
+            columns[c][node] = v[c];
+            echo::text(" ");
+            echo::e(v[c], 12, 5);
+        }
+        r.skip_ws();
+        echo::text("\n");
+        echo::text(label);
+        if (!r.list_entry(node, numnp, what)) return;
+        echo::text("(");
+        echo::d(node, 4);
+        echo::text(")");
+    }
+}
+
+}  // namespace viewer

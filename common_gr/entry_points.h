@@ -1,0 +1,27 @@
+// The bodies of the entry points every viewer has under its own prefix P:
+// each is one call of an engine with the family's Viewer (VIEWER()) or
+// Model (MODEL()). Every family declares these names in its own header;
+// this macro only defines them, in the family's viewer source.
+#ifndef KORVAT_COMMON_GR_ENTRY_POINTS_H
+#define KORVAT_COMMON_GR_ENTRY_POINTS_H
+
+#include "common_gr/menu.h"
+#include "common_gr/mesh_draw.h"
+#include "common_gr/mesh_keys.h"
+#include "common_gr/panel.h"
+#include "common_gr/program.h"
+
+#define KORVAT_VIEWER_ENTRY_POINTS(P, VIEWER, MODEL)                                                       \
+    int P##GetNewMesh() { return viewer::reload(VIEWER()); }                                               \
+    void P##meshdraw() { viewer::mesh_draw(MODEL(), false); }                                              \
+    void P##render() { viewer::mesh_draw(MODEL(), true); }                                                 \
+    void P##MeshKeys(unsigned char key, int, int) { viewer::mesh_keys(VIEWER(), key); }                    \
+    void P##Menu() { viewer::create_menu(P##MenuSelect); }                                                 \
+    void P##MenuSelect(int value) { viewer::menu_select(VIEWER(), value); }                                \
+    void P##ControlDisplay() { viewer::control_display(VIEWER()); }                                        \
+    void P##ControlMouse(int button, int state, int x, int y)                                              \
+    {                                                                                                      \
+        viewer::control_mouse(VIEWER(), button, state, x, y);                                              \
+    }
+
+#endif

@@ -1,0 +1,574 @@
+#include "common_gr/mesh_draw.h"
+
+#include <GL/freeglut.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/model_arrays.h"
+#include "common/viewer_state.h"
+#include "common_gr/color_gr.h"
+#include "common_gr/common_gr.h"
+
+namespace viewer {
+
+bool exact_drawing = false;
+
+void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)())
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(static_cast<GLfloat>(left_right), static_cast<GLfloat>(up_down), static_cast<GLfloat>(in_out));
+    glRotatef(static_cast<GLfloat>(xAngle), 1, 0, 0);
+    glRotatef(static_cast<GLfloat>(yAngle), 0, 1, 0);
+    glRotatef(static_cast<GLfloat>(zAngle), 0, 0, 1);
+    glPointSize(8);
+    if (Axes_flag) glCallList(AxesList);
+    // The symbols read the flags as they stand before the mesh drawing,
+    // which may clear them.
+    if (AppliedDisp_flag) {
+        if (Before_flag) glCallList(DispList);
+        if (After_flag) disp_vectors();
+    }
+    if (AppliedForce_flag) {
+        if (Before_flag) glCallList(ForceList);
+        if (After_flag) force_vectors();
+    }
+    if (CrossSection_flag) CrossSetionPlaneDraw();
+    glLineWidth(2);
+    if (Render_flag)
+        render();
+    else
+        meshdraw();
+    if (Axes_flag) AxesNumbers();
+    glutSwapBuffers();
+}
+
+namespace {
+
+// What one frame draws from: the family, the points of both passes, the
+// face normals, and where the current colour choice finds a corner's band.
+struct Frame {
+    const Model& m;
+    const Geometry& g;
+    const Shape& s;
+    const double* xyz[2];     // points of the deformed and the undeformed pass
+    const char* faces[2];     // their normal records
+    BandKind kind;
+    Field::At bands;
+    std::size_t corner_stride;
+
+    Frame(const Model& model, const Arrays& a)
+        : m(model), g(model.geometry), s(model.shape), xyz{coord, coord0},
+          faces{a.at[model.normal_slot], a.at[model.normal_slot0]}, kind(BandKind::None), bands{nullptr, 0},
+          corner_stride(0)
+    {
+        const Quantity* q = model.quantity(color_choice);
+        // A colour code the family does not know draws in band 0.
+        if (q) {
+            kind = q->bands.kind;
+            corner_stride = q->bands.corner_stride;
+            if (q->bands.field.valid()) bands = q->bands.field.in(a);
+        }
+        if (!bands.p && (kind == BandKind::Dof || kind == BandKind::Node || kind == BandKind::Corner ||
+                         kind == BandKind::Element))
+            kind = BandKind::None;
+    }
+
+    const int* nodes(int e) const { return connecter + static_cast<long long>(g.nodes_per_element) * e; }
+    int node_of(const int* nodes, int k) const { return g.top_from >= 0 && k >= g.top_from ? nodes[k - g.top_from] : nodes[k]; }
+    const double* point(int pass, int p) const { return xyz[pass] + 3LL * p; }
+    const double* face(int pass, int e, int k) const
+    {
+        return reinterpret_cast<const double*>(faces[pass] + static_cast<long long>(e) * m.normal_stride) + 3 * k;
+    }
+    // The last face's normal of element e (what its last triangle corner leaves).
+    const double* last_face(int pass, int e) const { return face(pass, e, s.ntri - 1); }
+
+    // The colour index of each corner of element e.
+    void colours(int e, const int* nodes, int* colour) const
+    {
+        const int nc = g.corners;
+        switch (kind) {
+        case BandKind::Dof:
+            for (int j = 0; j < nc; ++j) colour[j] = bands.integer(node_of(nodes, j));
+            break;
+        case BandKind::Node:
+            for (int j = 0; j < nc; ++j) colour[j] = bands.integer(m.point(nodes, j));
+            break;
+        case BandKind::Corner: {
+            const char* record = reinterpret_cast<const char*>(&bands.integer(e));
+            for (int j = 0; j < nc; ++j)
+                colour[j] = *reinterpret_cast<const int*>(record + static_cast<std::size_t>(j) * corner_stride);
+            break;
+        }
+        case BandKind::Element:
+            for (int j = 0; j < nc; ++j) colour[j] = bands.integer(e);
+            break;
+        case BandKind::Material:
+            for (int j = 0; j < nc; ++j) colour[j] = (el_matl_color[e] == matl_choice) ? 7 : 0;
+            break;
+        case BandKind::Chosen:
+            for (int j = 0; j < nc; ++j) colour[j] = (e == ele_choice) ? 7 : 0;
+            break;
+        default:
+            for (int j = 0; j < nc; ++j) colour[j] = 0;
+            break;
+        }
+        // A band outside the scale would index past the colour table.
+        for (int j = 0; j < nc; ++j)
+            if (colour[j] < 0 || colour[j] > 12) colour[j] = 0;
+    }
+
+    // Whether each pass shows element e under the cross-section planes: only
+    // when none of its corners lies beyond a plane in that pass's points.
+    void visible(const int* nodes, int& after_draw, int& before_draw) const
+    {
+        after_draw = before_draw = 1;
+        if (!CrossSection_flag) return;
+        for (int j = 0; j < g.corners; ++j) {
+            const int p = m.point(nodes, j);
+            for (int pass = 0; pass < 2; ++pass) {
+                if (!(pass == 0 ? post_flag : input_flag)) continue;
+                const double* q = point(pass, p);
+                if (q[0] > cross_sec_left_right || q[1] > cross_sec_up_down || q[2] > cross_sec_in_out)
+                    (pass == 0 ? after_draw : before_draw) = 0;
+            }
+        }
+    }
+
+    // Calls each(e, pass, nodes, colour) for every element pass that is
+    // drawn, in drawing order: per element the deformed pass (0), then the
+    // undeformed one (1, all in colour 8 under the input colour rule).
+    template <class Each>
+    void each_drawn(bool with_colours, int after_gr, int before_gr, Each&& each) const
+    {
+        int colour[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        for (int e = 0; e < numel; ++e) {
+            const int* n = nodes(e);
+            int after_draw, before_draw;
+            visible(n, after_draw, before_draw);
+            if (with_colours) colours(e, n, colour);
+            for (int pass = 0; pass < 2; ++pass) {
+                if (pass == 1 && input_color_flag && with_colours)
+                    for (int j = 0; j < g.corners; ++j) colour[j] = 8;
+                if (pass == 1 ? !(before_gr && before_draw) : !(after_gr && after_draw)) continue;
+                each(e, pass, n, colour);
+            }
+        }
+    }
+};
+
+// Immediate mode: per element the deformed pass (triangles, then outline
+// loops), then the undeformed pass.
+void draw_exact(const Frame& f, bool lit, int after_gr, int before_gr)
+{
+    const Shape& s = f.s;
+    f.each_drawn(true, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int* colour) {
+        if (Solid_flag) {
+            for (int k = 0; k < s.ntri; ++k) {
+                const double* n = f.face(pass, e, k);
+                glBegin(GL_TRIANGLES);
+                glNormal3f(static_cast<GLfloat>(n[0]), static_cast<GLfloat>(n[1]), static_cast<GLfloat>(n[2]));
+                for (int v = 0; v < 3; ++v) {
+                    const int j = s.tri[k][v];
+                    const GLfloat* c = MeshColor[colour[j]];
+                    if (lit) {
+                        glMaterialfv(GL_FRONT, GL_DIFFUSE, c);
+                        glMaterialfv(GL_FRONT, GL_AMBIENT, c);
+                    } else {
+                        glColor4fv(c);
+                    }
+                    glVertex3dv(f.point(pass, f.m.point(nodes, j)));
+                }
+                glEnd();
+            }
+        }
+        if (Outline_flag) {
+            glColor4fv(pass == 1 ? wire_color : black);
+            for (int l = 0; l < s.nloop; ++l) {
+                glBegin(GL_LINE_LOOP);
+                for (int v = 0; v < s.loop_len[l]; ++v) glVertex3dv(f.point(pass, f.m.point(nodes, s.loop[l][v])));
+                glEnd();
+            }
+        }
+    });
+}
+
+// The outline segments of the frame (they depend only on the connectivity,
+// which elements each pass shows, and the outline flag).
+void collect_segments(const Frame& f, Segments& out, SegmentCollector& collector, int after_gr, int before_gr)
+{
+    const Shape& s = f.s;
+    out.clear();
+    if (!Outline_flag) return;
+    collector.start(static_cast<std::size_t>(numel) * 2 * s.nloop * 4);
+    f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int*) {
+        for (int l = 0; l < s.nloop; ++l) {
+            const int len = s.loop_len[l];
+            for (int v = 0; v < len; ++v)
+                collector.add(pass, f.m.point(nodes, s.loop[l][v]), f.m.point(nodes, s.loop[l][(v + 1) % len]), e);
+        }
+    });
+    collector.finish(out);
+}
+
+// The triangles of the frame, in the order they are drawn one by one, and
+// what the last of them leaves (normal, material).
+void fill_triangles(const Frame& f, MeshArrays& a, bool lit, int after_gr, int before_gr)
+{
+    const Shape& s = f.s;
+    a.have_tri = false;
+    a.last_plain = nullptr;
+    if (!Solid_flag || s.ntri == 0) {
+        a.end_triangles(0);
+        return;
+    }
+    float *pos, *nrm, *col;
+    a.begin_triangles(static_cast<std::size_t>(numel) * 2 * s.ntri * 3, &pos, &nrm, &col);
+    float* const start = pos;
+    f.each_drawn(true, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int* colour) {
+        for (int k = 0; k < s.ntri; ++k) {
+            const double* fn = f.face(pass, e, k);
+            const float n[3] = {static_cast<float>(fn[0]), static_cast<float>(fn[1]), static_cast<float>(fn[2])};
+            for (int v = 0; v < 3; ++v) {
+                const int j = s.tri[k][v];
+                const double* p = f.point(pass, f.m.point(nodes, j));
+                const GLfloat* c = MeshColor[colour[j]];
+                *pos++ = static_cast<float>(p[0]);
+                *pos++ = static_cast<float>(p[1]);
+                *pos++ = static_cast<float>(p[2]);
+                *nrm++ = n[0];
+                *nrm++ = n[1];
+                *nrm++ = n[2];
+                std::copy(c, c + 4, col);
+                col += 4;
+            }
+        }
+        const int last = s.tri[s.ntri - 1][2];
+        const double* lf = f.last_face(pass, e);
+        a.have_tri = true;
+        a.last_nrm[0] = static_cast<float>(lf[0]);
+        a.last_nrm[1] = static_cast<float>(lf[1]);
+        a.last_nrm[2] = static_cast<float>(lf[2]);
+        std::copy(MeshColor[colour[last]], MeshColor[colour[last]] + 4, a.last_col);
+        if (!lit) a.last_plain = MeshColor[colour[last]];
+    });
+    a.end_triangles(static_cast<std::size_t>(pos - start) / 3);
+}
+
+// The segments' vertices: their positions, and their colours as each is
+// drawn last (lit, the normal and material of its element's last triangle).
+void fill_segments(const Frame& f, MeshArrays& a, const Segments& segs, bool lit)
+{
+    const Shape& s = f.s;
+    const std::size_t n = segs.a.size();
+    a.lines_lit = lit && Solid_flag && s.ntri > 0;
+    float *pos, *nrm, *col;
+    a.begin_lines(2 * n, &pos, &nrm, &col);
+    const int last = s.ntri > 0 ? s.tri[s.ntri - 1][2] : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int pass = segs.pass[i];
+        const double* p = f.point(pass, segs.a[i]);
+        const double* q = f.point(pass, segs.b[i]);
+        for (int d = 0; d < 3; ++d) {
+            pos[6 * i + d] = static_cast<float>(p[d]);
+            pos[6 * i + 3 + d] = static_cast<float>(q[d]);
+        }
+        const GLfloat* c = pass == 1 ? wire_color : black;
+        float nv[3] = {0, 0, 0};
+        if (a.lines_lit) {
+            const int e = segs.element[i];
+            int colour[8];
+            f.colours(e, f.nodes(e), colour);
+            c = MeshColor[(pass == 1 && input_color_flag) ? 8 : colour[last]];
+            const double* lf = f.last_face(pass, e);
+            nv[0] = static_cast<float>(lf[0]);
+            nv[1] = static_cast<float>(lf[1]);
+            nv[2] = static_cast<float>(lf[2]);
+        }
+        std::copy(nv, nv + 3, nrm + 6 * i);
+        std::copy(nv, nv + 3, nrm + 6 * i + 3);
+        std::copy(c, c + 4, col + 8 * i);
+        std::copy(c, c + 4, col + 8 * i + 4);
+    }
+    a.end_lines(2 * n);
+    if (n > 0) a.last_plain = segs.pass[n - 1] ? wire_color : black;
+}
+
+// Everything the arrays depend on.
+struct DrawKey {
+    unsigned long long generation;
+    const void* arrays[10];
+    int values[16];
+    double planes[3];
+    GLfloat colours[11][4];
+};
+
+}  // namespace
+
+void mesh_draw(const Model& m, bool lit)
+{
+    // Passes: each needs its file and its flag; a pass without its file
+    // clears its flag.
+    const int after_gr = (post_flag + After_flag >= 2) ? 1 : 0;
+    if (!after_gr) After_flag = 0;
+    const int before_gr = (input_flag + Before_flag >= 2) ? 1 : 0;
+    if (!before_gr) Before_flag = 0;
+
+    // Undeformed outlines: black with faces, blue in wire-frame.
+    wire_color[2] = 0.0f;
+    if (Solid_flag == 0) wire_color[2] = 1.0f;
+
+    for (int k = 0; k < 8; ++k) MeshColor[k][3] = 1.0f;
+    if (Transparent_flag)
+        for (int k = 0; k < 8; ++k) MeshColor[k][3] = lit ? 0.175f : 0.075f;
+    if (color_choice == 30 || color_choice == 32) MeshColor[7][3] = 1.0f;
+
+    const Arrays arrays = m.arrays();
+    const Frame f(m, arrays);
+
+    if (Transparent_flag || exact_drawing) {
+        draw_exact(f, lit, after_gr, before_gr);
+    } else {
+        // Arrays kept while what they are made of stays: the segments while
+        // the connectivity and what is shown stay, the vertices while
+        // nothing of the drawing changes.
+        static MeshArrays mesh;
+        static Segments segments;
+        static SegmentCollector collector;
+        static DrawKey last_shape, last_all;
+        static const Model* last_model = nullptr;
+        static bool built = false, collected = false;
+        DrawKey shape_key;
+        std::memset(&shape_key, 0, sizeof shape_key);
+        // Under the cross-section planes what is shown depends on the coordinates.
+        shape_key.generation = CrossSection_flag ? model_generation : 0;
+        const void* ptrs[10] = {connecter, CrossSection_flag ? coord : nullptr, CrossSection_flag ? coord0 : nullptr};
+        std::copy(ptrs, ptrs + 10, shape_key.arrays);
+        const int vals[16] = {numel, numnp, Outline_flag, after_gr, before_gr, CrossSection_flag, post_flag,
+                              input_flag, m.geometry.corners};
+        std::copy(vals, vals + 16, shape_key.values);
+        if (CrossSection_flag) {
+            shape_key.planes[0] = cross_sec_left_right;
+            shape_key.planes[1] = cross_sec_up_down;
+            shape_key.planes[2] = cross_sec_in_out;
+        }
+        DrawKey key = shape_key;
+        key.generation = model_generation;
+        const void* all[10] = {coord, coord0, connecter, U_color, el_matl_color, f.faces[0], f.faces[1], f.bands.p};
+        std::copy(all, all + 10, key.arrays);
+        key.values[9] = color_choice;
+        key.values[10] = matl_choice;
+        key.values[11] = ele_choice;
+        key.values[12] = Solid_flag;
+        key.values[13] = input_color_flag;
+        key.values[14] = lit;
+        std::memcpy(key.colours, MeshColor, sizeof(GLfloat) * 9 * 4);
+        std::memcpy(key.colours[9], black, sizeof black);
+        std::memcpy(key.colours[10], wire_color, sizeof wire_color);
+        const bool new_shape = !collected || last_model != &m || std::memcmp(&shape_key, &last_shape, sizeof shape_key) != 0;
+        if (new_shape) {
+            collect_segments(f, segments, collector, after_gr, before_gr);
+            last_shape = shape_key;
+            last_model = &m;
+            collected = true;
+        }
+        if (new_shape || !built || std::memcmp(&key, &last_all, sizeof key) != 0) {
+            fill_triangles(f, mesh, lit, after_gr, before_gr);
+            const GLfloat* tri_plain = mesh.last_plain;
+            fill_segments(f, mesh, segments, lit);
+            built = true;
+            if (segments.a.empty()) mesh.last_plain = tri_plain;
+            last_all = key;
+        }
+        mesh.draw(lit);
+    }
+
+    // The chosen node, whether or not its elements are cut away.
+    if (color_choice == 31) {
+        glPointSize(8);
+        const int node_number = node_choice;
+        if (node_number >= 0 && node_number < numnp) {
+            for (int pass = 0; pass < 2; ++pass) {
+                if (pass == 0 ? !after_gr : !before_gr) continue;
+                const double* p = f.point(pass, node_number);
+                glBegin(GL_POINTS);
+                glColor4fv(yellow);
+                glVertex3f(static_cast<GLfloat>(p[0]), static_cast<GLfloat>(p[1]), static_cast<GLfloat>(p[2]));
+                glEnd();
+            }
+        }
+    }
+}
+
+void MeshArrays::begin(Buffer& b, std::size_t n, float** pos, float** nrm, float** col)
+{
+    // The three parts move only when the buffer grows.
+    if (b.capacity < n || b.data.empty()) {
+        b.capacity = n > 0 ? n : 1;
+        b.data.assign(10 * b.capacity, 0.0f);
+    }
+    float* p = b.data.data();
+    *pos = p;
+    *nrm = p + 3 * b.capacity;
+    *col = p + 6 * b.capacity;
+}
+
+void MeshArrays::end(Buffer& b, std::size_t vertices)
+{
+    b.vertices = vertices;
+}
+
+void MeshArrays::begin_triangles(std::size_t n, float** pos, float** nrm, float** col)
+{
+    begin(tri_, n, pos, nrm, col);
+}
+
+void MeshArrays::end_triangles(std::size_t vertices)
+{
+    end(tri_, vertices);
+}
+
+void MeshArrays::begin_lines(std::size_t n, float** pos, float** nrm, float** col)
+{
+    begin(line_, n, pos, nrm, col);
+}
+
+void MeshArrays::end_lines(std::size_t vertices)
+{
+    end(line_, vertices);
+}
+
+namespace {
+
+// Points the arrays into a buffer laid out as MeshArrays says.
+void point_into(const float* data, std::size_t capacity)
+{
+    glVertexPointer(3, GL_FLOAT, 0, data);
+    glNormalPointer(GL_FLOAT, 0, data + 3 * capacity);
+    glColorPointer(4, GL_FLOAT, 0, data + 6 * capacity);
+}
+
+}  // namespace
+
+void MeshArrays::draw(bool lit) const
+{
+    glEnableClientState(GL_VERTEX_ARRAY);
+    if (tri_.vertices > 0) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        point_into(tri_.data.data(), tri_.capacity);
+        if (lit) {
+            // Each corner's colour is its front material, ambient and diffuse.
+            glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+            glEnable(GL_COLOR_MATERIAL);
+        }
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tri_.vertices));
+        if (lit) glDisable(GL_COLOR_MATERIAL);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+    }
+    // Leave the normal and material the last triangle corner leaves when
+    // drawn one by one: lit outlines drawn without faces use them.
+    auto restore = [&] {
+        if (!have_tri) return;
+        glNormal3fv(last_nrm);
+        if (lit) {
+            glMaterialfv(GL_FRONT, GL_DIFFUSE, last_col);
+            glMaterialfv(GL_FRONT, GL_AMBIENT, last_col);
+        }
+    };
+    restore();
+    if (line_.vertices > 0) {
+        point_into(line_.data.data(), line_.capacity);
+        if (!lit || lines_lit) glEnableClientState(GL_COLOR_ARRAY);
+        if (lines_lit) {
+            glEnableClientState(GL_NORMAL_ARRAY);
+            glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+            glEnable(GL_COLOR_MATERIAL);
+        }
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(line_.vertices));
+        if (lines_lit) {
+            glDisable(GL_COLOR_MATERIAL);
+            glDisableClientState(GL_NORMAL_ARRAY);
+        }
+        glDisableClientState(GL_COLOR_ARRAY);
+        restore();
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    if (last_plain) glColor4fv(last_plain);
+}
+
+void Segments::clear()
+{
+    a.clear();
+    b.clear();
+    element.clear();
+    pass.clear();
+}
+
+void SegmentCollector::start(std::size_t drawings)
+{
+    entries_.clear();
+    count_ = 0;
+    std::size_t cap = 1024;
+    while (cap < drawings / 2) cap <<= 1;
+    keys_.assign(cap, ~0ULL);
+    slot_.assign(cap, -1);
+}
+
+void SegmentCollector::add(int pass, int a, int b, int element)
+{
+    if (2 * (entries_.size() + 1) > keys_.size()) {
+        // Grow and put every segment back.
+        std::vector<unsigned long long> keys(keys_.size() * 2, ~0ULL);
+        std::vector<int> slot(keys.size(), -1);
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (slot_[i] < 0) continue;
+            std::size_t h = (keys_[i] * 0x9E3779B97F4A7C15ULL) >> 20 & (keys.size() - 1);
+            while (slot[h] >= 0) h = (h + 1) & (keys.size() - 1);
+            keys[h] = keys_[i];
+            slot[h] = slot_[i];
+        }
+        keys_.swap(keys);
+        slot_.swap(slot);
+    }
+    const unsigned long long key = (static_cast<unsigned long long>(pass) << 62) |
+                                   (static_cast<unsigned long long>(static_cast<unsigned>(a)) << 31) |
+                                   static_cast<unsigned>(b);
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t h = (key * 0x9E3779B97F4A7C15ULL) >> 20 & mask;
+    while (slot_[h] >= 0 && keys_[h] != key) h = (h + 1) & mask;
+    if (slot_[h] < 0) {
+        keys_[h] = key;
+        slot_[h] = static_cast<int>(entries_.size());
+        entries_.push_back(Entry{a, b, element, pass, 0});
+    }
+    Entry& en = entries_[slot_[h]];
+    en.element = element;
+    en.last = count_++;
+}
+
+void SegmentCollector::finish(Segments& out)
+{
+    // Drawn once each, in the order of their last drawing: where segments
+    // meet at one depth, the one drawn last shows, as when drawn one by one.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) { return x.last < y.last; });
+    out.clear();
+    out.a.reserve(entries_.size());
+    out.b.reserve(entries_.size());
+    out.element.reserve(entries_.size());
+    out.pass.reserve(entries_.size());
+    for (const Entry& en : entries_) {
+        out.a.push_back(en.a);
+        out.b.push_back(en.b);
+        out.element.push_back(en.element);
+        out.pass.push_back(static_cast<unsigned char>(en.pass));
+    }
+    // The table is not needed until the next collection.
+    std::vector<unsigned long long>().swap(keys_);
+    std::vector<int>().swap(slot_);
+}
+
+}  // namespace viewer

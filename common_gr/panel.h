@@ -1,0 +1,48 @@
+// The control panel of every viewer: its texts, its display callback, the
+// read-out refresh and the mouse handler, all driven by the family's panel
+// rows and quantity table.
+#ifndef KORVAT_COMMON_GR_PANEL_H
+#define KORVAT_COMMON_GR_PANEL_H
+
+#include <vector>
+
+#include "common_gr/viewer.h"
+
+namespace viewer {
+
+// Rows 0 to 27, the same in every viewer: the view options, the rotate and
+// move buttons, the deformation choice and the amplification.
+std::vector<PanelRow> standard_rows();
+
+// Fills ControlText with the panel's rows of two cells; called once at
+// start-up (nothing else resets the texts).
+void control_texts_init(const Viewer& v);
+
+// Hit test on the panel: the text row whose band ControlDiv_y[r + 1] <= y <
+// ControlDiv_y[r + 2] holds y among the viewer's rows, or -1; the click
+// column of x (0 left of textDiv_xa, 1 up to textDiv_xb), or -1 further right.
+int panel_row(const Viewer& v, int y);
+int panel_column(int x);
+
+// Rebuilds the caption, the eighteen box lines, the quantity highlights and
+// the highlight flags from color_choice (BoxText and BoxData must be empty;
+// the mouse handler clears them).
+void readout_refresh(const Viewer& v);
+
+// The display callback of the panel window.
+void control_display(const Viewer& v);
+
+// The mouse callback of the panel window: the button's action, the
+// read-outs, the refresh, the closing rule, then redraws of the panel and
+// the mesh window. A press and a release each act.
+void control_mouse(const Viewer& v, int button, int state, int x, int y);
+
+// Bounded writes into the 25-character read-outs and box lines: a value
+// too long for the line is cut.
+void put_double(char (&line)[25], const char* format, double value);
+void put_int(char (&line)[25], int value);
+void put_text(char (&line)[25], const char* text);
+
+}  // namespace viewer
+
+#endif

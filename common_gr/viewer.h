@@ -1,0 +1,101 @@
+// What the interactive half of a viewer needs of its family: its
+// description for the read path (its Model), its entry points for the
+// keys and the menu, its symbols, its key table and its control panel
+// rows. Each family fills one Viewer; the engines behind its MeshKeys,
+// MenuSelect, ControlDisplay and ControlMouse (and its start-up and
+// reload) take it.
+#ifndef KORVAT_COMMON_GR_VIEWER_H
+#define KORVAT_COMMON_GR_VIEWER_H
+
+#include <GL/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "common/family.h"
+
+namespace viewer {
+
+struct Viewer;
+using Action = void (*)(const Viewer&);
+
+// What is picked by a node, element or material jump or step.
+struct Pick {
+    int code;             // colour choice: 31 node, 32 element, 30 material
+    const char* prompt;   // the jump's question
+    int* choice;          // node_choice, ele_choice or matl_choice
+    const int* count;     // numnp, numel or nmat
+    int* flag;            // Node_flag, Element_flag or Material_flag
+    bool solid;           // element and material picks switch the faces on
+};
+extern const Pick node_pick, element_pick, material_pick;
+
+// One key of the mesh window besides the colour keys of the quantity
+// table: a toggle of a flag, a jump, or an action of its own.
+struct Key {
+    unsigned char key;
+    const char* does;             // what it does, for the key list
+    int* toggle = nullptr;
+    const Pick* jump = nullptr;
+    Action act = nullptr;
+};
+
+// How a panel row lights its cells.
+enum class Highlight {
+    None,
+    Left,      // the left cell, while Color_flag of the row is set
+    ByFlags,   // the left cell while Color_flag and *left_flag are set, the right one with *right_flag
+};
+
+// One row of the control panel: its two cells, how it is lit, what a
+// click in each column does, the read-out drawn after it, and the flag its
+// highlight mirrors.
+struct PanelRow {
+    const char* left = "";
+    const char* right = "";
+    Highlight highlight = Highlight::None;
+    const int* left_flag = nullptr;
+    const int* right_flag = nullptr;
+    Action first = nullptr;           // a click in the first column
+    Action second = nullptr;          // ... in the second
+    const char* readout = nullptr;    // drawn after the right cell
+    const int* mirror = nullptr;      // Color_flag of the row copies it after each click
+    bool stepping = false;            // its left cell reads "Next   Last  " while lit
+};
+
+struct Viewer {
+    const Model& (*model)() = nullptr;
+
+    // Entry points the keys, the menu and the panel call.
+    int (*get_new_mesh)() = nullptr;      // key g
+    void (*reget_parameter)() = nullptr;  // key h, "Re-Param"
+    int (*set)() = nullptr;               // the colour set step on the global arrays
+    int (*normal_vectors)() = nullptr;    // face normals of the deformed mesh
+    std::string msg_get_new_mesh;         // " Problems with brGetNewMesh\n"
+    std::string msg_set;                  // " Problems with brset \n"
+    // The deformed points from coord0, U and amplify_factor; nullptr: every
+    // displacement of a node added to its coordinates.
+    void (*deform)() = nullptr;
+
+    // Callbacks and the symbol lists of the undeformed mesh.
+    void (*mesh_display)() = nullptr;
+    void (*mesh_keys)(unsigned char, int, int) = nullptr;
+    void (*menu)() = nullptr;
+    void (*control_display)() = nullptr;
+    void (*control_mouse)(int, int, int, int) = nullptr;
+    void (*disp_vectors0)(GLuint list) = nullptr;
+    void (*force_vectors0)(GLuint list) = nullptr;
+
+    // The keys besides the colour keys.
+    std::vector<Key> keys;
+    // The panel's rows; a click from the bound of row `quantity_top` down
+    // chooses a quantity by the table's select bounds.
+    std::vector<PanelRow> rows;
+    int quantity_top = 30;
+    // The lines of the material box (BoxData), when a material is chosen.
+    void (*material_box)(int choice) = nullptr;
+};
+
+}  // namespace viewer
+
+#endif
