@@ -7,6 +7,7 @@ std::FILE* prompt_in = stdin;
 
 namespace {
 
+// The first character that is not white space, or EOF.
 int skip_blanks()
 {
     int c;
@@ -14,6 +15,12 @@ int skip_blanks()
         c = std::getc(prompt_in);
     } while (c != EOF && std::isspace(c));
     return c;
+}
+
+// Drops the rest of the line; c is the last character read.
+void discard_line(int c)
+{
+    while (c != EOF && c != '\n') c = std::getc(prompt_in);
 }
 
 }  // namespace
@@ -28,7 +35,7 @@ bool prompt_word(std::string& word)
         word += static_cast<char>(c);
         c = std::getc(prompt_in);
     }
-    if (c != EOF) std::ungetc(c, prompt_in);
+    discard_line(c);
     return true;
 }
 
@@ -43,21 +50,21 @@ bool prompt_int(int& v)
         c = std::getc(prompt_in);
     }
     if (c == EOF || !std::isdigit(c)) {
-        // Not a number: drop the rest of the line so the next prompt starts afresh.
-        while (c != EOF && c != '\n') c = std::getc(prompt_in);
+        discard_line(c);
         return false;
     }
+    const long long limit = neg ? -static_cast<long long>(INT_MIN) : INT_MAX;
     long long acc = 0;
     bool big = false;
     while (c != EOF && std::isdigit(c)) {
         acc = acc * 10 + (c - '0');
-        if (acc > INT_MAX) {
+        if (acc > limit) {
             big = true;
-            acc = INT_MAX;
+            acc = limit;
         }
         c = std::getc(prompt_in);
     }
-    if (c != EOF) std::ungetc(c, prompt_in);
+    discard_line(c);
     if (big) return false;
     v = static_cast<int>(neg ? -acc : acc);
     return true;

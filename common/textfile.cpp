@@ -1,13 +1,16 @@
 #include "common/textfile.h"
 
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,19 +26,29 @@ inline bool is_space(char c)
 
 std::unique_ptr<TextFile> TextFile::open(const std::string& path)
 {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return nullptr;
-    // A folder opens for reading but holds no text.
+    // Only regular files hold text to read: a folder holds none, and a FIFO,
+    // a device or a socket could block for ever or never end. The name is
+    // looked at before it is opened, and the file again once it is open (a
+    // name changed in between is caught); O_NONBLOCK keeps the open itself
+    // from waiting for a FIFO's writer.
     struct stat st;
-    const bool known = fstat(fileno(f), &st) == 0;
-    if (known && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return nullptr;
     }
-    // A small regular file needs no more buffer than its size.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "r");
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
+    // A small file needs no more buffer than its size.
     std::size_t chunk = kChunk;
-    if (known && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) < kChunk)
-        chunk = static_cast<std::size_t>(st.st_size) + 1;
+    if (static_cast<unsigned long long>(st.st_size) < kChunk) chunk = static_cast<std::size_t>(st.st_size) + 1;
     return std::unique_ptr<TextFile>(new TextFile(f, path, true, chunk));
 }
 
@@ -154,7 +167,7 @@ bool TextFile::read_int(int& v)
     return true;
 }
 
-bool TextFile::read_double(double& v)
+bool TextFile::scan_double(double& v, std::size_t& stop_at)
 {
     skip_ws();
     if (end_ - pos_ < kWindow) fill(kWindow);
@@ -206,7 +219,7 @@ bool TextFile::read_double(double& v)
             double d = static_cast<double>(m);
             d = scale >= 0 ? d * p10[scale] : d / p10[-scale];
             v = neg ? -d : d;
-            pos_ = static_cast<std::size_t>(q - buf_.data());
+            stop_at = static_cast<std::size_t>(q - buf_.data());
             return true;
         }
     }
@@ -235,7 +248,30 @@ bool TextFile::read_double(double& v)
         return false;
     }
     v = val;
-    pos_ = stop - buf_.data();
+    stop_at = static_cast<std::size_t>(stop - buf_.data());
+    return true;
+}
+
+bool TextFile::read_double(double& v)
+{
+    double x;
+    std::size_t stop;
+    if (!scan_double(x, stop)) return false;
+    // inf, nan and what overflows a double are no value a model can hold.
+    if (!std::isfinite(x)) {
+        fail_token("is not a finite number");
+        return false;
+    }
+    v = x;
+    pos_ = stop;
+    return true;
+}
+
+bool TextFile::read_any_double(double& v)
+{
+    std::size_t stop;
+    if (!scan_double(v, stop)) return false;
+    pos_ = stop;
     return true;
 }
 

@@ -16,7 +16,8 @@
 
 class TextFile {
 public:
-    // Opens path for reading; nullptr when it cannot be opened.
+    // Opens path for reading; nullptr when it cannot be opened or is not a
+    // regular file (a folder, a FIFO, a device or a socket), without waiting.
     static std::unique_ptr<TextFile> open(const std::string& path);
     // Reads from an already open stream (not closed by TextFile).
     static std::unique_ptr<TextFile> wrap(std::FILE* f, const std::string& name);
@@ -32,8 +33,14 @@ public:
     void skip_ws();
     // "%d": skips white space, reads an optionally signed decimal integer.
     bool read_int(int& v);
-    // "%lf": skips white space, reads a real number.
+    // "%lf": skips white space, reads a real number. A number that is not
+    // finite ("inf", "nan", or beyond the range of a double such as 1e400)
+    // fails like a word: nothing is stored or consumed.
     bool read_double(double& v);
+    // "%lf" as a formatted read takes it: infinities, NaN and overflow
+    // (read as an infinity) included, for a reader that checks the range of
+    // each value itself.
+    bool read_any_double(double& v);
     // fgets into a buffer of max + 1 bytes: up to max characters, up to and
     // including a newline. False only at the end of the file. The line read
     // is kept in *out when out is given.
@@ -50,7 +57,10 @@ public:
 
 private:
     TextFile(std::FILE* f, const std::string& name, bool owned, std::size_t chunk);
-    bool fill(std::size_t want);   // makes at least want bytes available if the file has them
+    bool fill(std::size_t want);
+    // Skips white space and reads a real without consuming it: its value in
+    // v, the position after it in stop_at.
+    bool scan_double(double& v, std::size_t& stop_at);   // makes at least want bytes available if the file has them
     bool fail_here(const char* what);
     void fail_token(const char* what);
 

@@ -177,6 +177,12 @@ bool ViewFileReader::fail()
     return false;
 }
 
+void ViewFileReader::refuse(int line, const std::string& row, const char* why)
+{
+    std::printf("%s: line %d: %s refused (%s); the previous values are kept\n", f_.name().c_str(), line,
+                row.c_str(), why);
+}
+
 void ViewFileReader::skip_lines(int n)
 {
     for (int i = 0; i < n && ok_; ++i)
@@ -197,44 +203,134 @@ bool ViewFileReader::integer(int& v)
     return true;
 }
 
+// Any number, infinities and NaN included: the caller judges the row.
 bool ViewFileReader::real(double& v)
 {
     if (!ok_) return false;
     double x;
-    if (!f_.read_double(x)) return fail();
+    if (!f_.read_any_double(x)) return fail();
     v = x;
     return true;
 }
 
+int ViewFileReader::reals(double* v, int n)
+{
+    int got = 0;
+    while (got < n && real(v[got])) ++got;
+    return got;
+}
+
+namespace {
+
+bool finite_within(double v, double limit)
+{
+    return std::isfinite(v) && std::fabs(v) <= limit;
+}
+
+// A word of the file as it may be printed: control and other bytes shown as '?'.
+std::string printable(const std::string& s)
+{
+    std::string out;
+    for (unsigned char c : s) out += (c >= 32 && c < 127) ? static_cast<char>(c) : '?';
+    return out;
+}
+
+const char* const kNotFinite = "not a finite number";
+const char* const kNotInRange = "not a finite number in range";
+
+}  // namespace
+
 int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax)
 {
     if (!ok_) return 0;
-    std::string word;
-    if (!f_.read_word(word, 20) || !f_.read_word(word, 5)) {
+    std::string label, part;
+    f_.skip_ws();
+    const int line = f_.line();
+    if (!f_.read_word(label, 20) || !f_.read_word(part, 5)) {
         fail();
         return 0;
     }
+    const int nodes[2] = {nmin, nmax};
     if (!integer(nmin) || !integer(nmax)) return 0;
-    if (!real(vmin)) return 0;
-    if (!real(vmax)) return 1;
-    f_.skip_ws();
-    return 2;
+    double v[2];
+    const int got = reals(v, 2);
+    for (int i = 0; i < got; ++i)
+        if (!std::isfinite(v[i])) {
+            nmin = nodes[0];
+            nmax = nodes[1];
+            refuse(line, printable(label + " " + part), kNotFinite);
+            return 0;
+        }
+    if (got >= 1) vmin = v[0];
+    if (got >= 2) {
+        vmax = v[1];
+        f_.skip_ws();
+    }
+    return got;
+}
+
+int ViewFileReader::row_start()
+{
+    skip_ws();
+    return f_.line();
 }
 
 void ViewFileReader::view_values()
 {
     skip_lines(1);
-    double fdum = 0;
-    (void)(real(ortho_right) && real(ortho_left) && real(ortho_top) && real(ortho_bottom) && real(near) && real(fdum));
+    // right, left, top, bottom, near; the far value after them is not used.
+    int line = row_start();
+    double* const box[5] = {&ortho_right, &ortho_left, &ortho_top, &ortho_bottom, &near};
+    double b[6] = {ortho_right, ortho_left, ortho_top, ortho_bottom, near, 0};
+    int got = reals(b, 6);
+    if (got > 0) {
+        bool sane = true;
+        for (int i = 0; i < 5; ++i) sane = sane && finite_within(b[i], kViewLimit);
+        if (!sane)
+            refuse(line, "orthographic box", kNotInRange);
+        else if (!(b[0] > b[1] && b[2] > b[3]))
+            refuse(line, "orthographic box", "right not above left or top not above bottom");
+        else
+            for (int i = 0; i < got && i < 5; ++i) *box[i] = b[i];
+    }
     skip_ws();
     skip_lines(1);
-    (void)(integer(mesh_width) && integer(mesh_height));
+
+    line = row_start();
+    int size[2] = {mesh_width, mesh_height};
+    got = integer(size[0]) ? (integer(size[1]) ? 2 : 1) : 0;
+    if (got > 0) {
+        if (size[0] < 1 || size[0] > kMeshLimit || size[1] < 1 || size[1] > kMeshLimit) {
+            refuse(line, "mesh width and height", "not a whole number from 1 to 65535");
+        } else {
+            mesh_width = size[0];
+            mesh_height = size[1];
+        }
+    }
     skip_ws();
     skip_lines(1);
-    (void)(real(step_sizex) && real(step_sizey) && real(step_sizez));
+
+    line = row_start();
+    double* const step[3] = {&step_sizex, &step_sizey, &step_sizez};
+    double s[3];
+    got = reals(s, 3);
+    bool sane = true;
+    for (int i = 0; i < got; ++i) sane = sane && finite_within(s[i], kViewLimit);
+    if (!sane)
+        refuse(line, "step sizes", kNotInRange);
+    else
+        for (int i = 0; i < got; ++i) *step[i] = s[i];
     skip_ws();
     skip_lines(1);
-    real(amplify_step0);
+
+    line = row_start();
+    double a;
+    if (real(a)) {
+        if (std::isfinite(a) && a >= 0 && a <= kAmplifyLimit && a * absolute_max_U <= kViewLimit)
+            amplify_step0 = a;
+        else
+            refuse(line, "amplification size", kNotInRange);
+    }
     skip_ws();
 }
 

@@ -76,25 +76,47 @@ void vf_result_row(std::FILE* f, const char* label, int nmin, int nmax, double v
 void vf_view_values(std::FILE* f);
 
 // ---- Reading back ----
-// Reads a view file row by row. Every value is stored as soon as it is read;
-// at the first thing that cannot be read one line names the file, the line
-// and what was found, and the rest keeps its value.
+// Reads a view file row by row. At the first thing that cannot be read one
+// line names the file, the line and what was found, and the rest keeps its
+// value. A row that is read but would make the view unusable (a number that
+// is not finite, or not in a sane range) is refused: one line names the
+// file, the line and the row, every value of the row keeps its previous
+// value, and reading goes on with the next row.
 class ViewFileReader {
 public:
     explicit ViewFileReader(TextFile& f) : f_(f) {}
+    // False once something could not be read (refused rows do not count).
     bool ok() const { return ok_; }
     void skip_lines(int n);
     void skip_ws();
     // "%20s %5s <spaces>%d %d <spaces>%lf %lf\n": returns how many of the two
-    // bounds were read (0, 1 or 2).
+    // bounds were taken (0, 1 or 2). A row with a bound that is not finite is
+    // refused and gives 0, with nmin, nmax, vmin and vmax as they were.
     int row(int& nmin, int& nmax, double& vmin, double& vmax);
-    // The view values of vf_view_values, each kept when it cannot be read.
+    // The view values of vf_view_values, each row kept when it cannot be
+    // read or is refused: the orthographic box and near (finite, within
+    // kViewLimit, right above left and top above bottom), the mesh width and
+    // height (1 to kMeshLimit), the step sizes (finite, within kViewLimit)
+    // and the amplification size (0 to kAmplifyLimit, and at most kViewLimit
+    // times absolute_max_U, so that one step moves no node beyond the view).
     void view_values();
+
+    // Largest magnitude of a view value, in display units.
+    static constexpr double kViewLimit = 1e12;
+    // Largest mesh window side (a screenshot's header holds 16 bits).
+    static constexpr int kMeshLimit = 65535;
+    // Largest amplification size: above all the parameter step derives.
+    static constexpr double kAmplifyLimit = 1e30;
 
 private:
     bool integer(int& v);
     bool real(double& v);
+    // Reads up to n reals of one row into v; returns how many were read.
+    int reals(double* v, int n);
+    // Skips to the next row; the line it starts on.
+    int row_start();
     bool fail();
+    void refuse(int line, const std::string& row, const char* why);
     TextFile& f_;
     bool ok_ = true;
 };

@@ -1,11 +1,13 @@
 // Screenshots of the current window: "Screen.tga" (uncompressed true-colour
-// TGA) and "Screen.ppm" (binary PPM).
+// TGA) and "Screen.ppm" (binary PPM), each replaced whole: a reader never
+// sees half a picture, and a link under the name is replaced, not followed.
 #include "common_gr/common_gr.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <vector>
 
+#include "common/replace_file.h"
 #include "common_gr/glut_seam.h"
 
 namespace {
@@ -52,8 +54,9 @@ void ScreenShot(int width, int height)
 
     const std::vector<unsigned char> pixels = read_pixels(W, H, GL_BGR, 3);
 
-    std::FILE* out = std::fopen("Screen.tga", "wb");
-    if (!out) return;
+    ReplacingFile file("Screen.tga");
+    if (!file) return;
+    std::FILE* out = file.get();
     const unsigned char header[18] = {
         0, 0, 2,                 // no identifier, no colour map, true colour
         0, 0, 0, 0, 0,           // colour map fields (none)
@@ -65,7 +68,7 @@ void ScreenShot(int width, int height)
     };
     std::fwrite(header, 1, sizeof header, out);
     if (!pixels.empty()) std::fwrite(pixels.data(), 1, pixels.size(), out);
-    std::fclose(out);
+    file.commit();
 }
 
 void ScreenShot_ppm(int width, int height)
@@ -73,8 +76,9 @@ void ScreenShot_ppm(int width, int height)
     clamp_to_window(width, height);
     const std::vector<unsigned char> pixels = read_pixels(width, height, GL_RGBA, 4);
 
-    std::FILE* out = std::fopen("Screen.ppm", "wb");
-    if (!out) return;
+    ReplacingFile file("Screen.ppm");
+    if (!file) return;
+    std::FILE* out = file.get();
     std::fprintf(out, "P6\n");
     std::fprintf(out, "# KORVAT screenshot\n");
     std::fprintf(out, "%i %i\n", width, height);
@@ -90,5 +94,5 @@ void ScreenShot_ppm(int width, int height)
         }
         std::fwrite(row.data(), 1, row.size(), out);
     }
-    std::fclose(out);
+    file.commit();
 }

@@ -9,6 +9,12 @@
 #include <cstring>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "common/echo.h"
 #include "common/textfile.h"
 #include "tests/support/test_files.h"
@@ -41,9 +47,10 @@ TEST(TextFile, NumbersAsAFormattedReadTakesThem)
     EXPECT_DOUBLE_EQ(d, 300.0);
     ASSERT_TRUE(f->read_double(d));
     EXPECT_DOUBLE_EQ(d, -0.25);
-    ASSERT_TRUE(f->read_double(d));
+    // Infinities as the formatted read takes them (read_double refuses them).
+    ASSERT_TRUE(f->read_any_double(d));
     EXPECT_TRUE(std::isinf(d));
-    ASSERT_TRUE(f->read_double(d));
+    ASSERT_TRUE(f->read_any_double(d));
     EXPECT_TRUE(std::isinf(d));   // out of range: what strtod gives
     ASSERT_TRUE(f->read_double(d));
     EXPECT_DOUBLE_EQ(d, 16.0);
@@ -185,6 +192,103 @@ TEST(TextFile, FolderDoesNotOpen)
     ktest::TempDir dir;
     EXPECT_EQ(TextFile::open(dir.path()), nullptr);
     EXPECT_EQ(TextFile::open(dir.file("missing")), nullptr);
+}
+
+TEST(TextFile, NumbersThatAreNotFiniteAreBadRecords)
+{
+    struct Case {
+        const char* word;
+        bool finite;
+        double value;   // what the formatted read gives (finite cases)
+    };
+    const Case cases[] = {
+        {"inf", false, 0},       {"-inf", false, 0},     {"+inf", false, 0},    {"infinity", false, 0},
+        {"INF", false, 0},       {"nan", false, 0},      {"-nan", false, 0},    {"NaN", false, 0},
+        {"nan(7)", false, 0},    {"1e400", false, 0},    {"-1e400", false, 0},  {"1.5e99999", false, 0},
+        {"0x1p99999", false, 0}, {"1e-400", true, 0.0},  {"-1e-400", true, -0.0}, {"4.9e-324", true, 4.9e-324},
+        {"1.7976931348623157e308", true, 1.7976931348623157e308},
+    };
+    ktest::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::string text = std::string("1\n  ") + c.word + " 5\n";
+        auto f = open_text(dir, text);
+        int i = 0;
+        double d = 42;
+        ASSERT_TRUE(f->read_int(i));
+        if (c.finite) {
+            ASSERT_TRUE(f->read_double(d));
+            EXPECT_EQ(d, c.value);
+            EXPECT_EQ(std::signbit(d), std::signbit(c.value));
+        } else {
+            EXPECT_FALSE(f->read_double(d));
+            EXPECT_EQ(d, 42);   // nothing stored
+            EXPECT_EQ(f->error_text(), std::string("'") + c.word + "' is not a finite number");
+            EXPECT_EQ(f->error_line(), 2);
+            // Nothing consumed: the word is still there, as for any bad word.
+            std::string word;
+            ASSERT_TRUE(f->read_word(word, 20));
+            EXPECT_EQ(word, c.word);
+        }
+        // The formatted read takes every one of them.
+        auto g = open_text(dir, text);
+        ASSERT_TRUE(g->read_int(i));
+        ASSERT_TRUE(g->read_any_double(d));
+        EXPECT_EQ(std::isfinite(d), c.finite);
+        ASSERT_TRUE(g->read_int(i));
+        EXPECT_EQ(i, 5);
+    }
+}
+
+// True when the child, which opens path with an alarm set, ends with
+// nullptr: a blocked open ends by the alarm, never hangs the test.
+void expect_refused_without_blocking(const std::string& path)
+{
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            std::_Exit(TextFile::open(path) == nullptr ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << path;
+}
+
+TEST(TextFile, OnlyRegularFilesOpen)
+{
+    ktest::TempDir dir;
+    const std::string data = dir.write("data", "1 2 3\n");
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(symlink(data.c_str(), dir.file("to_data").c_str()), 0);
+    ASSERT_EQ(symlink(fifo.c_str(), dir.file("to_fifo").c_str()), 0);
+    ASSERT_EQ(symlink(dir.path().c_str(), dir.file("to_dir").c_str()), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string sock_path = dir.file("sock");
+    ASSERT_LT(sock_path.size(), sizeof addr.sun_path);
+    std::strcpy(addr.sun_path, sock_path.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+
+    for (const std::string& p : {fifo, dir.file("to_fifo"), dir.path(), dir.file("to_dir"), sock_path,
+                                  std::string("/dev/null"), std::string("/dev/zero"), std::string("")})
+        expect_refused_without_blocking(p);
+    // A FIFO that a writer holds open, with text waiting, is refused as well.
+    const int w = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(w, 0);
+    ASSERT_EQ(write(w, "1\n", 2), 2);
+    expect_refused_without_blocking(fifo);
+    close(w);
+    close(sock);
+
+    for (const std::string& p : {data, dir.file("to_data")}) {
+        auto f = TextFile::open(p);
+        ASSERT_NE(f, nullptr) << p;
+        int i = 0;
+        ASSERT_TRUE(f->read_int(i));
+        EXPECT_EQ(i, 1);
+    }
 }
 
 TEST(Echo, SameTextAsPrintf)

@@ -1,6 +1,7 @@
 // Screenshots: "Screen.tga" checked byte for byte against a known picture
 // and read back by ImageMagick; "Screen.ppm"; sizes beyond the window.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <GL/freeglut.h>
 
@@ -227,6 +228,29 @@ TEST_F(ScreenShotTest, FileThatCannotBeCreatedIsSkippedSilently)
     struct stat st;
     ASSERT_EQ(stat("Screen.tga", &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
+TEST_F(ScreenShotTest, LinkUnderTheNameIsReplacedNotFollowed)
+{
+    ktest::TempDir elsewhere;
+    const std::string target = elsewhere.write("precious", "keep me\n");
+    for (const char* name : {"Screen.tga", "Screen.ppm"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(symlink(target.c_str(), name), 0);
+        win_->make_current();
+        if (std::string(name) == "Screen.tga")
+            ScreenShot(322, 319);
+        else
+            ScreenShot_ppm(322, 319);
+        struct stat st;
+        ASSERT_EQ(lstat(name, &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(ktest::read_file(name).substr(0, 2), std::string(name) == "Screen.tga" ? std::string("\0\0", 2) : "P6");
+        EXPECT_EQ(ktest::read_file(target), "keep me\n");
+    }
+    expect_tga_of_picture(ktest::read_file("Screen.tga"), 320, 316);
+    // Each shot left its file and nothing else.
+    EXPECT_EQ(run("ls -A ."), "Screen.ppm\nScreen.tga\n");
 }
 
 TEST_F(ScreenShotTest, PpmHoldsTheWholeWindowTopRowFirst)
