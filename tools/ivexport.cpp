@@ -78,6 +78,10 @@ int main()
     }
     read_counts(*o1, size);
 
+    // The model's zero-filled blocks and the arrays carved from them. Only the
+    // coordinates and the connectivity are used here; the rest is the
+    // reader's. A list that names every node ends in its count's slot, which
+    // the reader then overwrites with the count.
     double* mem_double = nullptr;
     brick::MATL* matl = nullptr;
     int* mem_int = nullptr;
@@ -102,16 +106,18 @@ int main()
     bc.num_fix = mem_XYZI + n;
 
     stress_read_flag = 0;
-    const bool read = brreader(bc, connect, coord, el_matl, force, matl, o1.get(), stress_node, U);
+    const bool read = brreader(bc, connect, coord, el_matl, force, matl, o1.get(), stress_node, U) == 1;
     o1.reset();
     if (!read) std::printf(" Problems with reader \n");
     std::printf(" \n\n");
 
     bool written = false;
-    if (!read)
+    if (read) {
+        written = writer(connect, coord) == 1;
+        if (!written) std::printf(" Problems with writer \n");
+    } else {
         std::printf("brick.iv is not written\n");
-    else if (!(written = writer(connect, coord)))
-        std::printf(" Problems with writer \n");
+    }
     std::printf("\n elapsed CPU = %lf\n\n", static_cast<double>(std::clock()) / 800.0);
 
     std::free(mem_double);
