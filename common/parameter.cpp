@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/replace_file.h"
 #include "common/viewer_state.h"
 #include "common/viewfile.h"
 
@@ -155,13 +156,14 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         if (q.node_max) *q.node_max = ex[i].node_max;
     }
 
-    std::FILE* f = std::fopen(m.view_file, "w");
-    if (!f) {
+    // The file is replaced whole: a link under its name is replaced, not
+    // followed, and a program killed while writing leaves the old file.
+    ReplacingFile f(m.view_file);
+    if (f) write_tables(f.get(), m, nodes, m.view_text.result_title, "   ");
+    if (!f || !f.commit()) {
         vf_open_failed(m.view_file, "writing");
         return 0;
     }
-    write_tables(f, m, nodes, m.view_text.result_title, "   ");
-    std::fclose(f);
     return 1;
 }
 

@@ -18,7 +18,10 @@ constexpr std::size_t kLongestBase = 240;
 ReplacingFile::ReplacingFile(const std::string& path) : path_(path)
 {
     struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        err_ = EISDIR;
+        return;
+    }
 
     // ".NAME.XXXXXX" beside NAME. It is created here and nowhere else
     // (O_EXCL, never through a link), with the permissions fopen gives a new
@@ -36,10 +39,12 @@ ReplacingFile::ReplacingFile(const std::string& path) : path_(path)
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
+            err_ = errno;
             return;
         }
         f_ = fdopen(fd, "w");
         if (!f_) {
+            err_ = errno;
             ::close(fd);
             ::unlink(name.c_str());
             return;
@@ -57,10 +62,18 @@ ReplacingFile::~ReplacingFile()
 bool ReplacingFile::commit()
 {
     if (!f_) return false;
+    errno = 0;
     bool ok = std::fflush(f_) == 0 && !std::ferror(f_);
-    ok = std::fclose(f_) == 0 && ok;
+    if (!ok) err_ = errno ? errno : EIO;
+    if (std::fclose(f_) != 0 && ok) {
+        ok = false;
+        err_ = errno;
+    }
     f_ = nullptr;
-    ok = ok && std::rename(temp_.c_str(), path_.c_str()) == 0;
+    if (ok && std::rename(temp_.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        err_ = errno;
+    }
     if (!ok) ::unlink(temp_.c_str());
     temp_.clear();
     return ok;

@@ -36,9 +36,14 @@ public:
     // Closes and removes the temporary; the name is left as it was.
     void abandon();
 
+    // What went wrong last (an errno value, EISDIR for a folder under the
+    // name), 0 when nothing did.
+    int error() const { return err_; }
+
 private:
     std::string path_, temp_;
     std::FILE* f_ = nullptr;
+    int err_ = 0;
 };
 
 #endif

@@ -6,7 +6,10 @@
 #include "common/textfile.h"
 #include "common/vecmat.h"
 #include "common/viewer_state.h"
-#include "tools/replace_file.h"
+#include <cerrno>
+#include <cstring>
+
+#include "common/replace_file.h"
 
 namespace {
 
@@ -121,17 +124,31 @@ int crossX(const double* coord, int a, int b, int c, std::FILE* o)
     return 1;
 }
 
+namespace {
+
+// One line saying which file could not be written and why; 0.
+int cannot(const ReplacingFile& f, const char* name)
+{
+    const int err = f.error() ? f.error() : EIO;
+    std::printf("%s: %s: %s\n", name, err == EISDIR ? "cannot replace the file" : "cannot write the file",
+                std::strerror(err));
+    return 0;
+}
+
+}  // namespace
+
 int writer(const int* connect, const double* coord)
 {
     // A scene has at least one point and one triangle.
     if (numel < 1 || numnp < 1) return 0;
-    ReplaceFile iv("brick.iv");
-    ReplaceFile norms("norms");
-    if (!iv.stream() || !norms.stream()) return 0;
-    write_head(iv.stream());
-    write_points(iv.stream(), coord);
-    write_triangles(iv.stream(), norms.stream(), connect, coord);
-    if (!norms.commit()) return 0;
-    if (!write_normals(iv.stream())) return 0;
-    return iv.commit() ? 1 : 0;
+    ReplacingFile iv("brick.iv");
+    ReplacingFile norms("norms");
+    if (!iv) return cannot(iv, "brick.iv");
+    if (!norms) return cannot(norms, "norms");
+    write_head(iv.get());
+    write_points(iv.get(), coord);
+    write_triangles(iv.get(), norms.get(), connect, coord);
+    if (!norms.commit()) return cannot(norms, "norms");
+    if (!write_normals(iv.get())) return 0;
+    return iv.commit() ? 1 : cannot(iv, "brick.iv");
 }

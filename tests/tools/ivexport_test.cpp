@@ -135,7 +135,7 @@ TEST_F(IvExport, OneBrick)
     EXPECT_EQ(r.out.rfind(std::string(kPrompt) + "number of elements:1 nodes:8 materials:1 modes:0 dof:24\n", 0),
               0u)
         << r.out;
-    EXPECT_NE(r.out.find("force vector for node: ( -10)\n\n\n\n \n\n\n elapsed CPU = "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("force vector for node: ( -10)\n\n\n\n\n\n \n\n\n elapsed CPU = "), std::string::npos) << r.out;
     EXPECT_TRUE(std::regex_search(r.out, std::regex("\n elapsed CPU = [0-9]+\\.[0-9]{6}\n\n$"))) << r.out;
     EXPECT_EQ(r.out.find("zero length vector"), std::string::npos);
     EXPECT_EQ(r.out.find("Problems"), std::string::npos);
@@ -235,6 +235,7 @@ struct WriteFailure {
     const char* what;
     const char* directory;   // the name made a folder
     const char* message;
+    const char* listing;     // what the folder holds afterwards
 };
 void PrintTo(const WriteFailure& c, std::ostream* os)
 {
@@ -257,14 +258,17 @@ TEST_P(IvExportWriteFailure, Reported)
     if (old_scene) {
         EXPECT_EQ(scene_file(), "old scene\n");
     }
-    EXPECT_EQ(listing(dir.path()), "brick.iv cube norms ");
+    EXPECT_EQ(listing(dir.path()), c.listing);
 }
 
+// A scene that cannot be written is found out before anything is written.
 INSTANTIATE_TEST_SUITE_P(Cases, IvExportWriteFailure,
                          ::testing::Values(WriteFailure{"scene", "brick.iv",
-                                                        "brick.iv: cannot replace the file: Is a directory"},
+                                                        "brick.iv: cannot replace the file: Is a directory",
+                                                        "brick.iv cube "},
                                            WriteFailure{"scratch", "norms",
-                                                        "norms: cannot replace the file: Is a directory"}),
+                                                        "norms: cannot replace the file: Is a directory",
+                                                        "brick.iv cube norms "}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // Data files that cannot be read: one line naming the file and the line,
