@@ -70,9 +70,8 @@ void make_block(int n)
     for (int k = 0; k < n; ++k)
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i, ++e) {
-                const int c[8] = {id(i, j, k),         id(i + 1, j, k),     id(i + 1, j + 1, k),
-                                  id(i, j + 1, k),     id(i, j, k + 1),     id(i + 1, j, k + 1),
-                                  id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1)};
+                const int c[8] = {id(i, j, k),     id(i + 1, j, k),     id(i + 1, j + 1, k),     id(i, j + 1, k),
+                                  id(i, j, k + 1), id(i + 1, j, k + 1), id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1)};
                 std::copy(c, c + 8, connecter + 8 * e);
             }
     *bc.num_force = 0;
@@ -151,7 +150,7 @@ double time_frames(int frames, const std::function<void()>& before, const std::f
     return median(t);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -185,9 +184,10 @@ int main(int argc, char** argv)
         const double exact = time_frames(std::max(3, frames / 2), nothing, brMeshDisplay);
         viewer::exact_drawing = false;
         const double base = time_frames(frames, nothing, [&] { floor.draw(lit); });
-        std::printf("%s: turning %.3f s, after a change %.3f s, one primitive at a time %.3f s, floor %.3f s; "
-                    "turning / floor %.2f, after a change / floor %.2f\n",
-                    lit ? "lit  " : "unlit", turning, changed, exact, base, turning / base, changed / base);
+        std::printf(
+            "%s: turning %.3f s, after a change %.3f s, one primitive at a time %.3f s, floor %.3f s; "
+            "turning / floor %.2f, after a change / floor %.2f\n",
+            lit ? "lit  " : "unlit", turning, changed, exact, base, turning / base, changed / base);
     }
     return 0;
 }

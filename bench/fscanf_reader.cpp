@@ -123,9 +123,9 @@ void read_body(std::FILE* o1, double* xyz, bool stress)
         std::printf("\n");
     }
 
-    static const char* const dir_text[3] = {"node (%4d) has an x prescribed displacement of: ",
-                                            "node (%4d) has an y prescribed displacement of: ",
-                                            "node (%4d) has an z prescribed displacement of: "};
+    static const char* const dir_text[3] = {
+        "node (%4d) has an x prescribed displacement of: ", "node (%4d) has an y prescribed displacement of: ",
+        "node (%4d) has an z prescribed displacement of: "};
     for (int d = 0; d < 3; ++d) {
         std::fscanf(o1, "\n");
         std::fgets(buf, sizeof buf, o1);
@@ -198,7 +198,7 @@ void read_tail(std::FILE* o1)
     std::printf("\n\n");
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -222,8 +222,7 @@ int main(int argc, char** argv)
 
     int c[4];
     std::fgets(buf, sizeof buf, o1);
-    if (std::fscanf(o1, "%d %d %d %d\n ", &numel, &numnp, &nmat, &nmode) != 4 || numel < 0 || numnp < 0 ||
-        nmat < 0) {
+    if (std::fscanf(o1, "%d %d %d %d\n ", &numel, &numnp, &nmat, &nmode) != 4 || numel < 0 || numnp < 0 || nmat < 0) {
         std::fprintf(stderr, "fscanf_reader: bad counts in %s\n", name);
         return 1;
     }
@@ -263,7 +262,7 @@ int main(int argc, char** argv)
     const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);
-    std::fprintf(stderr, "fscanf time_s=%.3f maxrss_kb=%ld numel=%d numnp=%d loads=%d\n", t, ru.ru_maxrss, numel,
-                 numnp, *num_force);
+    std::fprintf(stderr, "fscanf time_s=%.3f maxrss_kb=%ld numel=%d numnp=%d loads=%d\n", t, ru.ru_maxrss, numel, numnp,
+                 *num_force);
     return 0;
 }

@@ -78,8 +78,7 @@ public:
         room(48);
         if (std::fabs(v) < 5e-7) v = 0.0;
         n_ = static_cast<std::size_t>(
-            std::to_chars(buf_.data() + n_, buf_.data() + n_ + 48, v, std::chars_format::fixed, 6).ptr -
-            buf_.data());
+            std::to_chars(buf_.data() + n_, buf_.data() + n_ + 48, v, std::chars_format::fixed, 6).ptr - buf_.data());
     }
 
 private:
@@ -239,10 +238,9 @@ void write_body(Out& o, const Grid& g, bool post)
     for (int k = 0; k < g.nz; ++k)
         for (int j = 0; j < g.ny; ++j)
             for (int i = 0; i < g.nx; ++i) {
-                const long long c[8] = {g.node(i, j, k),         g.node(i + 1, j, k),
-                                        g.node(i + 1, j + 1, k), g.node(i, j + 1, k),
-                                        g.node(i, j, k + 1),     g.node(i + 1, j, k + 1),
-                                        g.node(i + 1, j + 1, k + 1), g.node(i, j + 1, k + 1)};
+                const long long c[8] = {
+                    g.node(i, j, k),     g.node(i + 1, j, k),     g.node(i + 1, j + 1, k),     g.node(i, j + 1, k),
+                    g.node(i, j, k + 1), g.node(i + 1, j, k + 1), g.node(i + 1, j + 1, k + 1), g.node(i, j + 1, k + 1)};
                 o.num(e++);
                 for (long long n : c) {
                     o.ch(' ');
@@ -328,12 +326,14 @@ void write_post(const std::string& path, const Grid& g)
         }
         o.text("-10\n");
     };
-    list("node no. with stress and stress vector xx,yy,zz,xy,zx,yz\n",
-         [](const NodeResult& x) { return x.stress; }, 6);
-    list("node no. with stress and principal stress I,II,III\n", [](const NodeResult& x) { return x.pstress; }, 3);
-    list("node no. with strain and strain vector xx,yy,zz,xy,zx,yz\n",
-         [](const NodeResult& x) { return x.strain; }, 6);
-    list("node no. with strain and principal strain I,II,III\n", [](const NodeResult& x) { return x.pstrain; }, 3);
+    list(
+        "node no. with stress and stress vector xx,yy,zz,xy,zx,yz\n", [](const NodeResult& x) { return x.stress; }, 6);
+    list(
+        "node no. with stress and principal stress I,II,III\n", [](const NodeResult& x) { return x.pstress; }, 3);
+    list(
+        "node no. with strain and strain vector xx,yy,zz,xy,zx,yz\n", [](const NodeResult& x) { return x.strain; }, 6);
+    list(
+        "node no. with strain and principal strain I,II,III\n", [](const NodeResult& x) { return x.pstrain; }, 3);
 }
 
 bool parse_size(const char* s, Grid& g)
@@ -353,7 +353,7 @@ bool parse_size(const char* s, Grid& g)
            g.elements() <= 100000000;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -92,7 +92,7 @@ double secs(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double>(b - a).count();
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

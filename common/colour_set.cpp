@@ -25,7 +25,7 @@ bool has_scale(const Quantity& q)
     return q.min && q.max && q.values.valid();
 }
 
-}  // namespace
+}   // namespace
 
 void colour_set(const Model& m, const Arrays& a, const int* connect)
 {
@@ -66,7 +66,8 @@ void colour_set(const Model& m, const Arrays& a, const int* connect)
         std::vector<std::size_t> group;
         for (std::size_t j = i; j < nq; ++j) {
             const Quantity& q = m.quantities[j];
-            if (!done[j] && has_scale(q) && q.bands.kind == BandKind::Corner && q.bands.field.slot == first.bands.field.slot) {
+            if (!done[j] && has_scale(q) && q.bands.kind == BandKind::Corner &&
+                q.bands.field.slot == first.bands.field.slot) {
                 group.push_back(j);
                 done[j] = true;
             }
@@ -93,4 +94,4 @@ void colour_set(const Model& m, const Arrays& a, const int* connect)
     }
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -13,6 +13,6 @@ namespace viewer {
 // arrays `a` and the connectivity `connect`.
 void colour_set(const Model& m, const Arrays& a, const int* connect);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

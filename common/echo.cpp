@@ -121,7 +121,7 @@ std::size_t zero_e(bool neg, int prec, char* out)
     return static_cast<std::size_t>(p + 4 - out);
 }
 
-}  // namespace
+}   // namespace
 
 void detail::put_slow(const char* s, std::size_t n)
 {
@@ -130,7 +130,10 @@ void detail::put_slow(const char* s, std::size_t n)
     last = s[n - 1];
 }
 
-void s(const char* str, int width) { put_padded(str, std::strlen(str), width); }
+void s(const char* str, int width)
+{
+    put_padded(str, std::strlen(str), width);
+}
 
 void d(int v, int width)
 {
@@ -157,7 +160,10 @@ void e(double v, int width, int prec)
     put_padded(b, n, width);
 }
 
-void end_line() { if (last != '\n') put("\n", 1); }
+void end_line()
+{
+    if (last != '\n') put("\n", 1);
+}
 
 void buffer_stdout()
 {
@@ -165,4 +171,4 @@ void buffer_stdout()
     std::setvbuf(stdout, buf, _IOFBF, sizeof buf);
 }
 
-}  // namespace echo
+}   // namespace echo

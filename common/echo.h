@@ -31,7 +31,7 @@ inline void put(const char* s, std::size_t n)
 #endif
     put_slow(s, n);
 }
-}  // namespace detail
+}   // namespace detail
 
 // printf("%s", s); inline so that the length of a literal is known.
 inline void text(const char* s)
@@ -52,6 +52,6 @@ void end_line();
 // Gives stdout a large buffer; called once at program start.
 void buffer_stdout();
 
-}  // namespace echo
+}   // namespace echo
 
 #endif

@@ -17,4 +17,4 @@ Arrays Model::arrays() const
     return a;
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -26,25 +26,25 @@ namespace viewer {
 // point of the node in slot k - top_from.
 struct Geometry {
     int nodes_per_element = 0;   // connectivity stride
-    int corners = 0;             // corners of a drawn element
-    int top_from = -1;           // first corner that is a top point; -1: none
-    int dims = 3;                // coordinates per point
+    int corners = 0;   // corners of a drawn element
+    int top_from = -1;   // first corner that is a top point; -1: none
+    int dims = 3;   // coordinates per point
     int points_per_node = 1;
-    int dof_per_node = 3;        // the stride of U, force and U_color
-    int displacements = 3;       // the first degrees of freedom of a node that are displacements along x, y, z
+    int dof_per_node = 3;   // the stride of U, force and U_color
+    int displacements = 3;   // the first degrees of freedom of a node that are displacements along x, y, z
 };
 
 // ---- Quantities ----
 
 // How a drawn corner takes its colour band under a colour choice.
 enum class BandKind {
-    None,       // band 0 everywhere (the node pick: the node is drawn as a point)
-    Dof,        // the band of one degree of freedom of the corner's node (U_color)
-    Node,       // one band record per point
-    Corner,     // one band record per element corner
-    Element,    // one band record per element
+    None,   // band 0 everywhere (the node pick: the node is drawn as a point)
+    Dof,   // the band of one degree of freedom of the corner's node (U_color)
+    Node,   // one band record per point
+    Corner,   // one band record per element corner
+    Element,   // one band record per element
     Material,   // band 7 on the elements of the chosen material, 0 elsewhere
-    Chosen,     // band 7 on the chosen element, 0 elsewhere
+    Chosen,   // band 7 on the chosen element, 0 elsewhere
 };
 
 struct Bands {
@@ -72,36 +72,36 @@ struct FlagValue {
 // place in the control panel.
 struct Quantity {
     int code = 0;
-    unsigned char key = 0;          // its colour key in the mesh window, 0: none
-    const char* shows = "";         // what that key shows, for the key list
-    const char* caption = "";       // the panel's caption (BoxText)
+    unsigned char key = 0;   // its colour key in the mesh window, 0: none
+    const char* shows = "";   // what that key shows, for the key list
+    const char* caption = "";   // the panel's caption (BoxText)
     Bands bands;
 
     ValueKind values_kind = ValueKind::None;
-    Field values;                   // the value of point, degree of freedom (of node i) or element i
-    double* min = nullptr;          // the extremes (the parameter step, the view file)
+    Field values;   // the value of point, degree of freedom (of node i) or element i
+    double* min = nullptr;   // the extremes (the parameter step, the view file)
     double* max = nullptr;
-    double* del = nullptr;          // the band width (the set step)
-    Field div;                      // bound k of the nine is record k
-    int* node_min = nullptr;        // where the extremes lie; nullptr: not kept
+    double* del = nullptr;   // the band width (the set step)
+    Field div;   // bound k of the nine is record k
+    int* node_min = nullptr;   // where the extremes lie; nullptr: not kept
     int* node_max = nullptr;
-    bool rescaled = false;          // held divided by coord_rescale, shown times it
+    bool rescaled = false;   // held divided by coord_rescale, shown times it
 
-    int block = 0;                  // its view-file table: 0 none, 1 the node table, 2 and 3 the result tables
-    const char* label = "";         // its view-file label
-    int words = 2;                  // label words before the node numbers when the row is read back
+    int block = 0;   // its view-file table: 0 none, 1 the node table, 2 and 3 the result tables
+    const char* label = "";   // its view-file label
+    int words = 2;   // label words before the node numbers when the row is read back
 
     Box box = Box::Legend;
-    int line = -1;                  // the panel line it highlights (Color_flag), -1: none
-    FlagValue flags[6];             // highlight and pick flags set with it
-    int select[2] = {0, 0};         // per click column, the row bound from which a click chooses it; 0: never
+    int line = -1;   // the panel line it highlights (Color_flag), -1: none
+    FlagValue flags[6];   // highlight and pick flags set with it
+    int select[2] = {0, 0};   // per click column, the row bound from which a click chooses it; 0: never
 };
 
 // ---- The view file ----
 struct ViewFileText {
     const char* result_title;   // the title of the result tables in the file
-    const char* echo_title;     // ... and in the re-read's echo
-    const char* echo_gap;       // the text before a result row's bounds in the echo
+    const char* echo_title;   // ... and in the re-read's echo
+    const char* echo_gap;   // the text before a result row's bounds in the echo
 };
 
 // ---- The read sequence ----
@@ -116,7 +116,7 @@ struct StepMessage {
 struct CountLine {
     int n = 4;
     const char* const* names = nullptr;
-    int mode = 3;                       // the index of the mode count (taken as its magnitude), -1: none
+    int mode = 3;   // the index of the mode count (taken as its magnitude), -1: none
     // Sets numel, numnp, nmat, nmode, dof, sdof and the family's own counts.
     void (*take)(const int* counts) = nullptr;
     // Numbers in one element, node and material record at the least, to
@@ -128,12 +128,12 @@ struct CountLine {
 };
 
 struct Model {
-    const char* prompt2 = "";       // second line of the prompt
-    const char* suffix = "";        // post-file suffix, four characters
+    const char* prompt2 = "";   // second line of the prompt
+    const char* suffix = "";   // post-file suffix, four characters
     const char* view_file = "";
     CountLine counts;
     Geometry geometry;
-    Shape shape;                    // triangles and outline loops of a drawn element
+    Shape shape;   // triangles and outline loops of a drawn element
 
     // The arrays the tables read, by slot, as they stand now.
     std::vector<ArrayStart> slots;
@@ -151,16 +151,16 @@ struct Model {
     int (*memory_gr)(bool reload, bool both) = nullptr;
     StepMessage msg_memory_gr;
     void (*carve)(bool both) = nullptr;
-    int (*read_post)(TextFile& f) = nullptr;       // the body of the post file
+    int (*read_post)(TextFile& f) = nullptr;   // the body of the post file
     StepMessage msg_reader;
-    int (*read_post_tail)(TextFile& f) = nullptr;  // its further result sections
+    int (*read_post_tail)(TextFile& f) = nullptr;   // its further result sections
     StepMessage msg_reader_gr;
-    int (*read_data)(TextFile& f) = nullptr;       // the body of the data file
+    int (*read_data)(TextFile& f) = nullptr;   // the body of the data file
     StepMessage msg_data_reader;
     int (*read_surface)(const std::string& name) = nullptr;   // nullptr: no surface file
     StepMessage msg_surface;
-    int (*normals)(bool undeformed) = nullptr;     // face normals of coord, or of coord0
-    int (*memory2)(bool reload) = nullptr;         // the symbol block, taken and carved
+    int (*normals)(bool undeformed) = nullptr;   // face normals of coord, or of coord0
+    int (*memory2)(bool reload) = nullptr;   // the symbol block, taken and carved
     StepMessage msg_memory2;
     int (*parameter)() = nullptr;
     StepMessage msg_parameter;
@@ -181,6 +181,6 @@ struct Model {
     }
 };
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

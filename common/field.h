@@ -54,7 +54,7 @@ struct Field {
     At in(const Arrays& a) const { return At{a.at[slot] + offset, stride}; }
 };
 
-}  // namespace viewer
+}   // namespace viewer
 
 // Member M of the records R of slot S.
 #define KORVAT_FIELD(S, R, M) (viewer::Field{(S), sizeof(R), offsetof(R, M)})

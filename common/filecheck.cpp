@@ -18,16 +18,15 @@ std::unique_ptr<TextFile> open_file(const std::string& path)
     return TextFile::open(path);
 }
 
-}  // namespace
+}   // namespace
 
-int filecheck(std::string& name, const std::string& name2, std::unique_ptr<TextFile>* o1,
-              std::unique_ptr<TextFile>* o2, std::unique_ptr<TextFile>* o3, const char* suffix)
+int filecheck(std::string& name, const std::string& name2, std::unique_ptr<TextFile>* o1, std::unique_ptr<TextFile>* o2,
+              std::unique_ptr<TextFile>* o3, const char* suffix)
 {
-    (void)o2;  // the caller's handle of the typed file stays the caller's
+    (void)o2;   // the caller's handle of the typed file stays the caller's
     const std::string ext(suffix, kSuffixLength);
     const std::size_t L = name2.size();
-    const bool typed_post =
-        L >= kSuffixLength && name2.compare(L - kSuffixLength, kSuffixLength, ext) == 0;
+    const bool typed_post = L >= kSuffixLength && name2.compare(L - kSuffixLength, kSuffixLength, ext) == 0;
 
     if (typed_post) {
         *o3 = open_file(name2);

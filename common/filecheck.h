@@ -14,7 +14,7 @@
 // file's name, and clears input_flag or post_flag for a file that cannot be
 // opened. o2, the caller's handle of the typed file, is not touched.
 // Returns 1.
-int filecheck(std::string& name, const std::string& name2, std::unique_ptr<TextFile>* o1,
-              std::unique_ptr<TextFile>* o2, std::unique_ptr<TextFile>* o3, const char* suffix);
+int filecheck(std::string& name, const std::string& name2, std::unique_ptr<TextFile>* o1, std::unique_ptr<TextFile>* o2,
+              std::unique_ptr<TextFile>* o3, const char* suffix);
 
 #endif

@@ -40,4 +40,4 @@ int face_normals(const Model& m, const int* connect, const double* coords, char*
     return 1;
 }
 
-}  // namespace viewer
+}   // namespace viewer

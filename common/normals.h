@@ -14,6 +14,6 @@ namespace viewer {
 // normcrossX leaves (it reports it). Returns 1.
 int face_normals(const Model& m, const int* connect, const double* coords, char* normals);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

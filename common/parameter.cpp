@@ -88,7 +88,7 @@ long long records(ValueKind k, const Geometry& g)
     }
 }
 
-}  // namespace
+}   // namespace
 
 int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
 {
@@ -122,7 +122,8 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         const long long values = static_cast<long long>(g.points_per_node) * g.dims * numnp;
         for (long long i = 0; i < values; ++i) coords[i] /= coord_rescale;
         for (int n = 0; n < numnp; ++n)
-            for (int d = 0; d < g.displacements; ++d) disp[static_cast<long long>(g.dof_per_node) * n + d] /= coord_rescale;
+            for (int d = 0; d < g.displacements; ++d)
+                disp[static_cast<long long>(g.dof_per_node) * n + d] /= coord_rescale;
         extents_rescale(coord_rescale);
         for (std::size_t i : dofs)
             if (m.quantities[i].rescaled) {
@@ -200,4 +201,4 @@ void reget_parameter(const Model& m)
     std::fflush(stdout);
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -19,6 +19,6 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a);
 // and echoes the values now in force.
 void reget_parameter(const Model& m);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

@@ -23,7 +23,7 @@ void discard_line(int c)
     while (c != EOF && c != '\n') c = std::getc(prompt_in);
 }
 
-}  // namespace
+}   // namespace
 
 bool prompt_word(std::string& word)
 {

@@ -55,7 +55,7 @@ std::string joined(const std::vector<int>& c)
     return s;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<int> read_counts(TextFile& f, const CountLine& c)
 {
@@ -121,9 +121,10 @@ int read_model(const Model& m, bool reload)
         const std::vector<int> c = read_counts(*f, m.counts);
         std::printf("%s\n ", joined(c).c_str());
         if (!same_counts(c, typed, m.counts.mode))
-            std::printf("Warning: the counts of %s (%s) differ from those of %s (%s); the model is read with the "
-                        "counts of %s\n",
-                        f->name().c_str(), joined(c).c_str(), name2.c_str(), joined(typed).c_str(), name2.c_str());
+            std::printf(
+                "Warning: the counts of %s (%s) differ from those of %s (%s); the model is read with the "
+                "counts of %s\n",
+                f->name().c_str(), joined(c).c_str(), name2.c_str(), joined(typed).c_str(), name2.c_str());
     }
 
     const bool both = input_flag && post_flag;
@@ -175,4 +176,4 @@ int read_model(const Model& m, bool reload)
     return 1;
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -26,6 +26,6 @@ void check_counts(const TextFile& f, const CountLine& c, const std::vector<int>&
 // name cannot be opened or its count line cannot be used.
 int read_model(const Model& m, bool reload);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

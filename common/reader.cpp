@@ -135,7 +135,8 @@ void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int 
         prompt.echo(n);
         while (n >= 0) {
             if (k >= numnp) {
-                r.fail_at(r.line(), std::string("the ") + what + " holds more than " + std::to_string(numnp) + " nodes");
+                r.fail_at(r.line(),
+                          std::string("the ") + what + " holds more than " + std::to_string(numnp) + " nodes");
                 break;
             }
             list[k] = n;
@@ -157,8 +158,8 @@ void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int 
     r.skip_ws();
 }
 
-void read_value_list(Reader& r, int* list, int* count, int limit, double* values, int n, int stride,
-                     const char* label, const ListNames& names)
+void read_value_list(Reader& r, int* list, int* count, int limit, double* values, int n, int stride, const char* label,
+                     const ListNames& names)
 {
     const char* entry = names.entry;
     int k = 0;
@@ -170,8 +171,8 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
         echo::text(")");
         while (node >= 0) {
             if (k >= limit) {
-                r.fail_at(r.line(), std::string("the ") + names.list + " holds more than " + std::to_string(limit) + " " +
-                                        names.units);
+                r.fail_at(r.line(), std::string("the ") + names.list + " holds more than " + std::to_string(limit) +
+                                        " " + names.units);
                 break;
             }
             list[k] = node;
@@ -229,4 +230,4 @@ void read_result_list(Reader& r, const RealColumn* columns, int n, const char* l
     }
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -106,14 +106,14 @@ struct ListNames {
 // A list of numbers (nodes, or elements: below `limit`), each followed by
 // `n` values into values[stride * number + 0 .. n-1], closed by a negative
 // number; echoed as the label, "(%4d)" and "%14.6e " per value.
-void read_value_list(Reader& r, int* list, int* count, int limit, double* values, int n, int stride,
-                     const char* label, const ListNames& names);
+void read_value_list(Reader& r, int* list, int* count, int limit, double* values, int n, int stride, const char* label,
+                     const ListNames& names);
 
 // A list of node results: node number, then the values of `n` members of
 // that node's record (columns), closed by a negative number; echoed as the
 // label, "(%4d)" and " %12.5e" per value.
 void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* what);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

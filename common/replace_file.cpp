@@ -13,7 +13,7 @@ namespace {
 // Room left in a file name for the temporary's dot and suffix.
 constexpr std::size_t kLongestBase = 240;
 
-}  // namespace
+}   // namespace
 
 ReplacingFile::ReplacingFile(const std::string& path) : path_(path)
 {

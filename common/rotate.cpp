@@ -11,7 +11,7 @@ namespace {
 // The 3 x 3 identity, row-major; what quaternion() gives for a null axis.
 const double Identity2[9] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
 
-}  // namespace
+}   // namespace
 
 int quaternion(double angle, const double* axis, double* R)
 {

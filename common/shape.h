@@ -14,6 +14,6 @@ struct Shape {
     int loop[6][4] = {};
 };
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

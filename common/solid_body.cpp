@@ -37,8 +37,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
             echo::d(m, 3);
             echo::text(") Emod, nu, density ");
             double v[3];
-            if (!r.real(v[0], "Young's modulus") || !r.real(v[1], "Poisson's ratio") || !r.real(v[2], "density"))
-                break;
+            if (!r.real(v[0], "Young's modulus") || !r.real(v[1], "Poisson's ratio") || !r.real(v[2], "density")) break;
             a.E[m] = v[0];
             a.nu[m] = v[1];
             a.rho[m] = v[2];
@@ -61,8 +60,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
             int n = 0;
             if (!r.index(n, numnp, "node number")) break;
             double v[3];
-            if (!r.real(v[0], "x coordinate") || !r.real(v[1], "y coordinate") || !r.real(v[2], "z coordinate"))
-                break;
+            if (!r.real(v[0], "x coordinate") || !r.real(v[1], "y coordinate") || !r.real(v[2], "z coordinate")) break;
             echo::text("coordinate (");
             echo::d(n);
             echo::text(") coordinates ");
@@ -92,8 +90,8 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 
     if (r.header("load")) {
         echo::text("\n\n");
-        read_value_list(r, a.force_list, a.num_force, numnp, a.force, 3, 3, "force vector for node: ",
-                        ListNames{"load list", "loaded node", "load"});
+        read_value_list(r, a.force_list, a.num_force, numnp, a.force, 3, 3,
+                        "force vector for node: ", ListNames{"load list", "loaded node", "load"});
     }
 
     // A data file may end after its load list; its echo is then that of an
@@ -122,8 +120,7 @@ int read_solid_tail(TextFile& f, const SolidTail& t)
     }
     if (r.header("principal strain")) {
         echo::text("\n\n");
-        read_result_list(r, t.principal_strain, 3, "principal strain for node: ",
-                         "node of the principal strain list");
+        read_result_list(r, t.principal_strain, 3, "principal strain for node: ", "node of the principal strain list");
     }
     if (!r.ok()) return 0;
     echo::text("\n\n");
@@ -169,4 +166,4 @@ int read_surface(int corners, int* connecter, int* el_matl, const std::string& n
     return 1;
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -15,17 +15,17 @@ namespace viewer {
 
 // Where a solid body goes.
 struct SolidArrays {
-    IntColumn fix[3];          // the k-th node of the x, y, z prescribed lists
-    int* num_fix[3];           // their counts
-    int* force_list;           // the loaded nodes
-    int* num_force;            // their count
+    IntColumn fix[3];   // the k-th node of the x, y, z prescribed lists
+    int* num_fix[3];   // their counts
+    int* force_list;   // the loaded nodes
+    int* num_force;   // their count
     int* connect;
     double* coord;
     int* el_matl;
-    double* force;             // 3 per node
-    double* U;                 // 3 per node
-    RealColumn E, nu, rho;     // of the material records
-    RealColumn stress[6];      // node stress xx, yy, zz, xy, zx, yz
+    double* force;   // 3 per node
+    double* U;   // 3 per node
+    RealColumn E, nu, rho;   // of the material records
+    RealColumn stress[6];   // node stress xx, yy, zz, xy, zx, yz
 };
 
 // The body of a data or post file (everything after the count line), with
@@ -36,7 +36,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners);
 // The post file's result sections after its node stresses.
 struct SolidTail {
     RealColumn principal_stress[3];   // I, II, III
-    RealColumn strain[6];             // xx, yy, zz, xy, zx, yz
+    RealColumn strain[6];   // xx, yy, zz, xy, zx, yz
     RealColumn principal_strain[3];
 };
 int read_solid_tail(TextFile& f, const SolidTail& t);
@@ -48,6 +48,6 @@ int read_surface(int corners, int* connecter, int* el_matl, const std::string& n
 // The surface file's name: the data file's name cut to 25 characters, ".con".
 std::string surface_name(const std::string& name);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

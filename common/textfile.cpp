@@ -15,14 +15,14 @@
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;   // bytes read from the file at a time
-constexpr std::size_t kWindow = 4096;     // longest number the scanner takes
+constexpr std::size_t kWindow = 4096;   // longest number the scanner takes
 
 inline bool is_space(char c)
 {
     return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-}  // namespace
+}   // namespace
 
 std::unique_ptr<TextFile> TextFile::open(const std::string& path)
 {

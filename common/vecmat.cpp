@@ -9,7 +9,7 @@ namespace {
 // Vectors shorter than this count as of zero length.
 constexpr double kTiny = 1e-20;
 
-}  // namespace
+}   // namespace
 
 int normal(double* v)
 {
@@ -54,8 +54,7 @@ int dotX(double* result, const double* A, const double* B, int n)
     return 1;
 }
 
-int node_normals(const int* connect, const double* coord, double* norm_vec, double* node_counter,
-                 int numel, int numnp)
+int node_normals(const int* connect, const double* coord, double* norm_vec, double* node_counter, int numel, int numnp)
 {
     for (int e = 0; e < numel; ++e) {
         const int* nodes = connect + 4 * e;

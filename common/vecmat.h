@@ -13,7 +13,6 @@ int matX(double* product, const double* A, const double* B, int n, int m, int p)
 // *result = sum of A[i] * B[i], i < n. Returns 1.
 int dotX(double* result, const double* A, const double* B, int n);
 // Averaged unit normals at the nodes of a mesh of four-node elements.
-int node_normals(const int* connect, const double* coord, double* norm_vec, double* node_counter,
-                 int numel, int numnp);
+int node_normals(const int* connect, const double* coord, double* norm_vec, double* node_counter, int numel, int numnp);
 
 #endif

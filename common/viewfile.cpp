@@ -179,8 +179,8 @@ bool ViewFileReader::fail()
 
 void ViewFileReader::refuse(int line, const std::string& row, const char* why)
 {
-    std::printf("%s: line %d: %s refused (%s); the previous values are kept\n", f_.name().c_str(), line,
-                row.c_str(), why);
+    std::printf("%s: line %d: %s refused (%s); the previous values are kept\n", f_.name().c_str(), line, row.c_str(),
+                why);
 }
 
 void ViewFileReader::skip_lines(int n)
@@ -238,7 +238,7 @@ std::string printable(const std::string& s)
 const char* const kNotFinite = "not a finite number";
 const char* const kNotInRange = "not a finite number in range";
 
-}  // namespace
+}   // namespace
 
 int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax)
 {

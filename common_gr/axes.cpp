@@ -88,7 +88,7 @@ void all_labels(LabelTurn turn)
     axis_labels(2, IAxisMin_z, AxisLength_z, turn);
 }
 
-}  // namespace
+}   // namespace
 
 void agvMakeAxesList(GLuint list)
 {

@@ -21,7 +21,7 @@ int last_bound()
     return last < kBoundsSize ? last : kBoundsSize - 1;
 }
 
-}  // namespace
+}   // namespace
 
 int ControlDimInit()
 {
@@ -52,8 +52,7 @@ void ControlReshape(int w, int h)
     if (!(ratio2 > 0.0)) ratio2 = 0.0;
     ratio = 0.1 * ratio2;
 
-    for (int i = 0; i <= last_bound(); ++i)
-        ControlDiv_y[i] = static_cast<int>(ratio2 * kRowPitch * i - kRowOffset);
+    for (int i = 0; i <= last_bound(); ++i) ControlDiv_y[i] = static_cast<int>(ratio2 * kRowPitch * i - kRowOffset);
     textDiv_xa = static_cast<int>(ratio2 * 5 * 10);
     textDiv_xb = static_cast<int>(ratio2 * 11 * 10);
 
@@ -61,8 +60,7 @@ void ControlReshape(int w, int h)
     glViewport(0, 0, control_width, control_height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0.0, static_cast<GLdouble>(window_width()), 0.0,
-               static_cast<GLdouble>(window_height()));
+    gluOrtho2D(0.0, static_cast<GLdouble>(window_width()), 0.0, static_cast<GLdouble>(window_height()));
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }

@@ -11,17 +11,38 @@
 #include "common_gr/panel.h"
 #include "common_gr/program.h"
 
-#define KORVAT_VIEWER_ENTRY_POINTS(P, VIEWER, MODEL)                                                       \
-    int P##GetNewMesh() { return viewer::reload(VIEWER()); }                                               \
-    void P##meshdraw() { viewer::mesh_draw(MODEL(), false); }                                              \
-    void P##render() { viewer::mesh_draw(MODEL(), true); }                                                 \
-    void P##MeshKeys(unsigned char key, int, int) { viewer::mesh_keys(VIEWER(), key); }                    \
-    void P##Menu() { viewer::create_menu(P##MenuSelect); }                                                 \
-    void P##MenuSelect(int value) { viewer::menu_select(VIEWER(), value); }                                \
-    void P##ControlDisplay() { viewer::control_display(VIEWER()); }                                        \
-    void P##ControlMouse(int button, int state, int x, int y)                                              \
-    {                                                                                                      \
-        viewer::control_mouse(VIEWER(), button, state, x, y);                                              \
+#define KORVAT_VIEWER_ENTRY_POINTS(P, VIEWER, MODEL)          \
+    int P##GetNewMesh()                                       \
+    {                                                         \
+        return viewer::reload(VIEWER());                      \
+    }                                                         \
+    void P##meshdraw()                                        \
+    {                                                         \
+        viewer::mesh_draw(MODEL(), false);                    \
+    }                                                         \
+    void P##render()                                          \
+    {                                                         \
+        viewer::mesh_draw(MODEL(), true);                     \
+    }                                                         \
+    void P##MeshKeys(unsigned char key, int, int)             \
+    {                                                         \
+        viewer::mesh_keys(VIEWER(), key);                     \
+    }                                                         \
+    void P##Menu()                                            \
+    {                                                         \
+        viewer::create_menu(P##MenuSelect);                   \
+    }                                                         \
+    void P##MenuSelect(int value)                             \
+    {                                                         \
+        viewer::menu_select(VIEWER(), value);                 \
+    }                                                         \
+    void P##ControlDisplay()                                  \
+    {                                                         \
+        viewer::control_display(VIEWER());                    \
+    }                                                         \
+    void P##ControlMouse(int button, int state, int x, int y) \
+    {                                                         \
+        viewer::control_mouse(VIEWER(), button, state, x, y); \
     }
 
 #endif

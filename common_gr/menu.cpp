@@ -19,11 +19,11 @@ struct MenuEntry {
     int value;
 };
 const MenuEntry kEntries[] = {
-    {"Jump node", kJumpNode}, {"Jump ele", kJumpElement}, {"Jump Matl", kJumpMaterial},
-    {"Re-Param", kReParam},   {"Quit", kQuit},
+    {"Jump node", kJumpNode}, {"Jump ele", kJumpElement}, {"Jump Matl", kJumpMaterial}, {"Re-Param", kReParam},
+    {"Quit", kQuit},
 };
 
-}  // namespace
+}   // namespace
 
 void create_menu(void (*select)(int))
 {
@@ -35,27 +35,19 @@ void create_menu(void (*select)(int))
 void menu_select(const Viewer& v, int value)
 {
     switch (value) {
-    case kJumpNode:
-        jump(node_pick);
-        break;
-    case kJumpElement:
-        jump(element_pick);
-        break;
-    case kJumpMaterial:
-        jump(material_pick);
-        break;
+    case kJumpNode: jump(node_pick); break;
+    case kJumpElement: jump(element_pick); break;
+    case kJumpMaterial: jump(material_pick); break;
     case kReParam:
         // Unlike key h, the projection keeps its bounds until the next reshape.
         v.reget_parameter();
         if (!v.set()) std::printf("%s", v.msg_set.c_str());
         break;
-    case kQuit:
-        std::exit(0);
-    default:
-        break;
+    case kQuit: std::exit(0);
+    default: break;
     }
     std::fflush(stdout);
     post_redisplay();
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -13,6 +13,6 @@ void create_menu(void (*select)(int));
 // No closing rule runs.
 void menu_select(const Viewer& v, int value);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

@@ -52,15 +52,20 @@ struct Frame {
     const Model& m;
     const Geometry& g;
     const Shape& s;
-    const double* xyz[2];     // points of the deformed and the undeformed pass
-    const char* faces[2];     // their normal records
+    const double* xyz[2];   // points of the deformed and the undeformed pass
+    const char* faces[2];   // their normal records
     BandKind kind;
     Field::At bands;
     std::size_t corner_stride;
 
     Frame(const Model& model, const Arrays& a)
-        : m(model), g(model.geometry), s(model.shape), xyz{coord, coord0},
-          faces{a.at[model.normal_slot], a.at[model.normal_slot0]}, kind(BandKind::None), bands{nullptr, 0},
+        : m(model),
+          g(model.geometry),
+          s(model.shape),
+          xyz{coord, coord0},
+          faces{a.at[model.normal_slot], a.at[model.normal_slot0]},
+          kind(BandKind::None),
+          bands{nullptr, 0},
           corner_stride(0)
     {
         const Quantity* q = model.quantity(color_choice);
@@ -70,13 +75,16 @@ struct Frame {
             corner_stride = q->bands.corner_stride;
             if (q->bands.field.valid()) bands = q->bands.field.in(a);
         }
-        if (!bands.p && (kind == BandKind::Dof || kind == BandKind::Node || kind == BandKind::Corner ||
-                         kind == BandKind::Element))
+        if (!bands.p &&
+            (kind == BandKind::Dof || kind == BandKind::Node || kind == BandKind::Corner || kind == BandKind::Element))
             kind = BandKind::None;
     }
 
     const int* nodes(int e) const { return connecter + static_cast<long long>(g.nodes_per_element) * e; }
-    int node_of(const int* nodes, int k) const { return g.top_from >= 0 && k >= g.top_from ? nodes[k - g.top_from] : nodes[k]; }
+    int node_of(const int* nodes, int k) const
+    {
+        return g.top_from >= 0 && k >= g.top_from ? nodes[k - g.top_from] : nodes[k];
+    }
     const double* point(int pass, int p) const { return xyz[pass] + 3LL * p; }
     const double* face(int pass, int e, int k) const
     {
@@ -305,7 +313,7 @@ struct DrawKey {
     GLfloat colours[11][4];
 };
 
-}  // namespace
+}   // namespace
 
 void mesh_draw(const Model& m, bool lit)
 {
@@ -346,8 +354,8 @@ void mesh_draw(const Model& m, bool lit)
         shape_key.generation = CrossSection_flag ? model_generation : 0;
         const void* ptrs[10] = {connecter, CrossSection_flag ? coord : nullptr, CrossSection_flag ? coord0 : nullptr};
         std::copy(ptrs, ptrs + 10, shape_key.arrays);
-        const int vals[16] = {numel, numnp, Outline_flag, after_gr, before_gr, CrossSection_flag, post_flag,
-                              input_flag, m.geometry.corners};
+        const int vals[16] = {numel,     numnp,      Outline_flag,      after_gr, before_gr, CrossSection_flag,
+                              post_flag, input_flag, m.geometry.corners};
         std::copy(vals, vals + 16, shape_key.values);
         if (CrossSection_flag) {
             shape_key.planes[0] = cross_sec_left_right;
@@ -367,7 +375,8 @@ void mesh_draw(const Model& m, bool lit)
         std::memcpy(key.colours, MeshColor, sizeof(GLfloat) * 9 * 4);
         std::memcpy(key.colours[9], black, sizeof black);
         std::memcpy(key.colours[10], wire_color, sizeof wire_color);
-        const bool new_shape = !collected || last_model != &m || std::memcmp(&shape_key, &last_shape, sizeof shape_key) != 0;
+        const bool new_shape =
+            !collected || last_model != &m || std::memcmp(&shape_key, &last_shape, sizeof shape_key) != 0;
         if (new_shape) {
             collect_segments(f, segments, collector, after_gr, before_gr);
             last_shape = shape_key;
@@ -450,7 +459,7 @@ void point_into(const float* data, std::size_t capacity)
     glColorPointer(4, GL_FLOAT, 0, data + 6 * capacity);
 }
 
-}  // namespace
+}   // namespace
 
 void MeshArrays::draw(bool lit) const
 {
@@ -571,4 +580,4 @@ void SegmentCollector::finish(Segments& out)
     std::vector<int>().swap(slot_);
 }
 
-}  // namespace viewer
+}   // namespace viewer

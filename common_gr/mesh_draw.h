@@ -42,8 +42,8 @@ struct MeshArrays {
     void end_lines(std::size_t vertices);
     void draw(bool lit) const;
 
-    bool lines_lit = false;    // lines carry the normal and material they are lit with
-    bool have_tri = false;     // the normal and material the last triangle corner left
+    bool lines_lit = false;   // lines carry the normal and material they are lit with
+    bool have_tri = false;   // the normal and material the last triangle corner left
     float last_nrm[3] = {0, 0, 0};
     float last_col[4] = {0, 0, 0, 0};
     const GLfloat* last_plain = nullptr;   // the last plain colour the drawing gives
@@ -86,6 +86,6 @@ private:
     long long count_ = 0;
 };
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

@@ -12,10 +12,8 @@
 namespace viewer {
 
 const Pick node_pick = {31, "\n What is the desired node number?\n", &node_choice, &numnp, &Node_flag, false};
-const Pick element_pick = {32, "\n What is the desired element number?\n", &ele_choice, &numel, &Element_flag,
-                           true};
-const Pick material_pick = {30, "\n What is the desired material number?\n", &matl_choice, &nmat,
-                            &Material_flag, true};
+const Pick element_pick = {32, "\n What is the desired element number?\n", &ele_choice, &numel, &Element_flag, true};
+const Pick material_pick = {30, "\n What is the desired material number?\n", &matl_choice, &nmat, &Material_flag, true};
 
 void choose(const Pick& p)
 {
@@ -108,7 +106,7 @@ void zoom(bool in)
     }
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<Key> standard_keys()
 {
@@ -223,7 +221,7 @@ std::string key_name(unsigned char key)
     return std::string("`") + static_cast<char>(key) + "`";
 }
 
-}  // namespace
+}   // namespace
 
 std::string key_list(const Viewer& v)
 {
@@ -234,4 +232,4 @@ std::string key_list(const Viewer& v)
     return s;
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -45,6 +45,6 @@ void mesh_keys(const Viewer& v, unsigned char key);
 // keys first in the order of the quantity table.
 std::string key_list(const Viewer& v);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

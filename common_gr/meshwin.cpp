@@ -8,14 +8,14 @@
 namespace {
 
 constexpr int kKeyLeft = 100;   // GLUT_KEY_LEFT
-constexpr int kKeyUp = 101;     // GLUT_KEY_UP
-constexpr int kKeyRight = 102;  // GLUT_KEY_RIGHT
+constexpr int kKeyUp = 101;   // GLUT_KEY_UP
+constexpr int kKeyRight = 102;   // GLUT_KEY_RIGHT
 constexpr int kKeyDown = 103;   // GLUT_KEY_DOWN
 
 constexpr double kNearPerspective = 2.0;
 constexpr double kFar = 1000.0;
 
-}  // namespace
+}   // namespace
 
 void MeshKey_Special(int key, int x, int y)
 {
@@ -40,26 +40,16 @@ void MeshKey_Special(int key, int x, int y)
             cross_sec_up_down -= step_sizey;
             if (cross_sec_up_down < AxisMin_y) cross_sec_up_down = AxisMin_y;
             break;
-        default:
-            break;
+        default: break;
         }
     } else {
         // The arrows pan the model, without limits.
         switch (key) {
-        case kKeyLeft:
-            left_right -= step_sizex;
-            break;
-        case kKeyRight:
-            left_right += step_sizex;
-            break;
-        case kKeyUp:
-            up_down += step_sizey;
-            break;
-        case kKeyDown:
-            up_down -= step_sizey;
-            break;
-        default:
-            break;
+        case kKeyLeft: left_right -= step_sizex; break;
+        case kKeyRight: left_right += step_sizex; break;
+        case kKeyUp: up_down += step_sizey; break;
+        case kKeyDown: up_down -= step_sizey; break;
+        default: break;
         }
     }
     post_redisplay();

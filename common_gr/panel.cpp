@@ -102,7 +102,7 @@ PanelRow stepping(const char* right, const int* flag, Action next, Action last)
     return r;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<PanelRow> standard_rows()
 {
@@ -110,96 +110,116 @@ std::vector<PanelRow> standard_rows()
         /* 0 */ text("     VIEW OPTIONS"),
         /* 1 */ text(""),
         /* 2 */
-        option(" On ", "   Off   Solid", &Solid_flag, [](const Viewer&) { Solid_flag = 1; },
-               [](const Viewer&) {
-                   Solid_flag = 0;
-                   Outline_flag = 1;
-                   no_pick();
-               }),
+        option(
+            " On ", "   Off   Solid", &Solid_flag, [](const Viewer&) { Solid_flag = 1; },
+            [](const Viewer&) {
+                Solid_flag = 0;
+                Outline_flag = 1;
+                no_pick();
+            }),
         /* 3 */
-        stepping("Node ID", &Node_flag, [](const Viewer&) { step(kNodeStepper, true); },
-                 [](const Viewer&) { step(kNodeStepper, false); }),
+        stepping(
+            "Node ID", &Node_flag, [](const Viewer&) { step(kNodeStepper, true); },
+            [](const Viewer&) { step(kNodeStepper, false); }),
         /* 4 */
-        stepping("Element ID", &Element_flag, [](const Viewer&) { step(kElementStepper, true); },
-                 [](const Viewer&) { step(kElementStepper, false); }),
+        stepping(
+            "Element ID", &Element_flag, [](const Viewer&) { step(kElementStepper, true); },
+            [](const Viewer&) { step(kElementStepper, false); }),
         /* 5 */
-        stepping("Material ID", &Material_flag, [](const Viewer&) { step(kMaterialStepper, true); },
-                 [](const Viewer&) { step(kMaterialStepper, false); }),
+        stepping(
+            "Material ID", &Material_flag, [](const Viewer&) { step(kMaterialStepper, true); },
+            [](const Viewer&) { step(kMaterialStepper, false); }),
         /* 6 */
-        option(" On ", "   Off   Applied Disp ", &AppliedDisp_flag,
-               [](const Viewer&) {
-                   AppliedDisp_flag = 1;
-                   no_pick();
-               },
-               [](const Viewer&) { AppliedDisp_flag = 0; }),
+        option(
+            " On ", "   Off   Applied Disp ", &AppliedDisp_flag,
+            [](const Viewer&) {
+                AppliedDisp_flag = 1;
+                no_pick();
+            },
+            [](const Viewer&) { AppliedDisp_flag = 0; }),
         /* 7 */
-        option(" On ", "   Off   Applied Force", &AppliedForce_flag,
-               [](const Viewer&) {
-                   AppliedForce_flag = 1;
-                   no_pick();
-               },
-               [](const Viewer&) { AppliedForce_flag = 0; }),
+        option(
+            " On ", "   Off   Applied Force", &AppliedForce_flag,
+            [](const Viewer&) {
+                AppliedForce_flag = 1;
+                no_pick();
+            },
+            [](const Viewer&) { AppliedForce_flag = 0; }),
         /* 8 */
-        option(" On ", "   Off   Axes", &Axes_flag, [](const Viewer&) { Axes_flag = 1; },
-               [](const Viewer&) { Axes_flag = 0; }),
+        option(
+            " On ", "   Off   Axes", &Axes_flag, [](const Viewer&) { Axes_flag = 1; },
+            [](const Viewer&) { Axes_flag = 0; }),
         /* 9 */ text(""),
         /* 10 */ text("             Rotate"),
         /* 11 */
-        buttons(" -x ", "   +x    Angle x:", [](const Viewer&) { xAngle -= 5.0; }, [](const Viewer&) { xAngle += 5.0; },
-                RotateData[0]),
+        buttons(
+            " -x ", "   +x    Angle x:", [](const Viewer&) { xAngle -= 5.0; }, [](const Viewer&) { xAngle += 5.0; },
+            RotateData[0]),
         /* 12 */
-        buttons(" -y ", "   +y    Angle y:", [](const Viewer&) { yAngle -= 5.0; }, [](const Viewer&) { yAngle += 5.0; },
-                RotateData[1]),
+        buttons(
+            " -y ", "   +y    Angle y:", [](const Viewer&) { yAngle -= 5.0; }, [](const Viewer&) { yAngle += 5.0; },
+            RotateData[1]),
         /* 13 */
-        buttons(" -z ", "   +z    Angle z:", [](const Viewer&) { zAngle -= 5.0; }, [](const Viewer&) { zAngle += 5.0; },
-                RotateData[2]),
-        /* 14 */ buttons(" Reset", "", [](const Viewer&) { xAngle = yAngle = zAngle = 0.0; }, nullptr),
+        buttons(
+            " -z ", "   +z    Angle z:", [](const Viewer&) { zAngle -= 5.0; }, [](const Viewer&) { zAngle += 5.0; },
+            RotateData[2]),
+        /* 14 */
+        buttons(
+            " Reset", "", [](const Viewer&) { xAngle = yAngle = zAngle = 0.0; }, nullptr),
         /* 15 */ text("             Move"),
         /* 16 */
-        buttons(" -x ", "   +x    Posit x:", [](const Viewer&) { left_right -= step_sizex; },
-                [](const Viewer&) { left_right += step_sizex; }, MoveData[0]),
+        buttons(
+            " -x ", "   +x    Posit x:", [](const Viewer&) { left_right -= step_sizex; },
+            [](const Viewer&) { left_right += step_sizex; }, MoveData[0]),
         /* 17 */
-        buttons(" -y ", "   +y    Posit y:", [](const Viewer&) { up_down -= step_sizey; },
-                [](const Viewer&) { up_down += step_sizey; }, MoveData[1]),
+        buttons(
+            " -y ", "   +y    Posit y:", [](const Viewer&) { up_down -= step_sizey; },
+            [](const Viewer&) { up_down += step_sizey; }, MoveData[1]),
         /* 18 */
-        buttons(" -z ", "   +z    Posit z:", [](const Viewer&) { in_out -= step_sizez; },
-                [](const Viewer&) { in_out += step_sizez; }, MoveData[2]),
+        buttons(
+            " -z ", "   +z    Posit z:", [](const Viewer&) { in_out -= step_sizez; },
+            [](const Viewer&) { in_out += step_sizez; }, MoveData[2]),
         /* 19: the orthographic box takes effect at the mesh window's next reshape */
-        buttons(" Reset", "",
-                [](const Viewer&) {
-                    left_right = left_right0;
-                    up_down = up_down0;
-                    in_out = in_out0;
-                    ortho_right = ortho_right0;
-                    ortho_left = ortho_left0;
-                    ortho_top = ortho_top0;
-                    ortho_bottom = ortho_bottom0;
-                },
-                nullptr),
+        buttons(
+            " Reset", "",
+            [](const Viewer&) {
+                left_right = left_right0;
+                up_down = up_down0;
+                in_out = in_out0;
+                ortho_right = ortho_right0;
+                ortho_left = ortho_left0;
+                ortho_top = ortho_top0;
+                ortho_bottom = ortho_bottom0;
+            },
+            nullptr),
         /* 20 */ text(""),
         /* 21 */ text("     ANALYSIS OPTIONS"),
         /* 22 */ text(""),
         /* 23 */
-        option(" Before", "      Deformation", &Before_flag,
-               [](const Viewer&) {
-                   After_flag = 0;
-                   Before_flag = 1;
-                   Both_flag = 0;
-               },
-               nullptr),
+        option(
+            " Before", "      Deformation", &Before_flag,
+            [](const Viewer&) {
+                After_flag = 0;
+                Before_flag = 1;
+                Both_flag = 0;
+            },
+            nullptr),
         /* 24 */
-        option(" After", "", &After_flag,
-               [](const Viewer&) {
-                   After_flag = 1;
-                   Before_flag = 0;
-                   Both_flag = 0;
-               },
-               nullptr),
+        option(
+            " After", "", &After_flag,
+            [](const Viewer&) {
+                After_flag = 1;
+                Before_flag = 0;
+                Both_flag = 0;
+            },
+            nullptr),
         /* 25 */
-        option(" Both", "", &Both_flag, [](const Viewer&) { After_flag = Before_flag = Both_flag = 1; }, nullptr),
+        option(
+            " Both", "", &Both_flag, [](const Viewer&) { After_flag = Before_flag = Both_flag = 1; }, nullptr),
         /* 26 */
-        buttons(" +  ", "   -     Amplify", [](const Viewer& v) { amplify(v, true); },
-                [](const Viewer& v) { amplify(v, false); }, AmplifyData),
+        buttons(
+            " +  ", "   -     Amplify", [](const Viewer& v) { amplify(v, true); },
+            [](const Viewer& v) { amplify(v, false); }, AmplifyData),
         /* 27 */ text(""),
     };
 }
@@ -301,7 +321,7 @@ void act(const Viewer& v, int x, int y)
     if (a != nullptr) a(v);
 }
 
-}  // namespace
+}   // namespace
 
 void control_texts_init(const Viewer& v)
 {
@@ -343,12 +363,8 @@ void readout_refresh(const Viewer& v)
         put_int(BoxData[0], matl_choice);
         if (in_range(matl_choice, nmat) && v.material_box) v.material_box(matl_choice);
         break;
-    case Box::Node:
-        node_box();
-        break;
-    case Box::Element:
-        element_box(m.geometry.nodes_per_element);
-        break;
+    case Box::Node: node_box(); break;
+    case Box::Element: element_box(m.geometry.nodes_per_element); break;
     }
 }
 
@@ -441,4 +457,4 @@ void control_mouse(const Viewer& v, int button, int state, int x, int y)
     post_window_redisplay(MeshWindow);
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -43,6 +43,6 @@ void put_double(char (&line)[25], const char* format, double value);
 void put_int(char (&line)[25], int value);
 void put_text(char (&line)[25], const char* text);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

@@ -29,7 +29,7 @@ void closed()
     if (!ending) std::exit(0);
 }
 
-}  // namespace
+}   // namespace
 
 void build_symbol_lists(const Viewer& v)
 {
@@ -110,4 +110,4 @@ int reload(const Viewer& v)
     return 1;
 }
 
-}  // namespace viewer
+}   // namespace viewer

@@ -18,6 +18,6 @@ int reload(const Viewer& v);
 // data file); the tails are then set on the deformed mesh when there is one.
 void build_symbol_lists(const Viewer& v);
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

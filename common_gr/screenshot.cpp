@@ -28,8 +28,7 @@ void clamp_to_window(int& width, int& height)
 // window's read buffer, rows bottom first, tightly packed.
 std::vector<unsigned char> read_pixels(int width, int height, GLenum format, std::size_t per_pixel)
 {
-    std::vector<unsigned char> pixels(per_pixel * static_cast<std::size_t>(width) *
-                                      static_cast<std::size_t>(height));
+    std::vector<unsigned char> pixels(per_pixel * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     if (pixels.empty()) return pixels;
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -41,7 +40,7 @@ std::vector<unsigned char> read_pixels(int width, int height, GLenum format, std
     return pixels;
 }
 
-}  // namespace
+}   // namespace
 
 void ScreenShot(int width, int height)
 {
@@ -58,13 +57,24 @@ void ScreenShot(int width, int height)
     if (!file) return;
     std::FILE* out = file.get();
     const unsigned char header[18] = {
-        0, 0, 2,                 // no identifier, no colour map, true colour
-        0, 0, 0, 0, 0,           // colour map fields (none)
-        0, 0, 0, 0,              // x and y origin
-        static_cast<unsigned char>(W % 256), static_cast<unsigned char>(W / 256),
-        static_cast<unsigned char>(H % 256), static_cast<unsigned char>(H / 256),
-        24,                      // bits per pixel
-        0,                       // bottom row first, no alpha
+        0,
+        0,
+        2,   // no identifier, no colour map, true colour
+        0,
+        0,
+        0,
+        0,
+        0,   // colour map fields (none)
+        0,
+        0,
+        0,
+        0,   // x and y origin
+        static_cast<unsigned char>(W % 256),
+        static_cast<unsigned char>(W / 256),
+        static_cast<unsigned char>(H % 256),
+        static_cast<unsigned char>(H / 256),
+        24,   // bits per pixel
+        0,   // bottom row first, no alpha
     };
     std::fwrite(header, 1, sizeof header, out);
     if (!pixels.empty()) std::fwrite(pixels.data(), 1, pixels.size(), out);

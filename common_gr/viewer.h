@@ -21,12 +21,12 @@ using Action = void (*)(const Viewer&);
 
 // What is picked by a node, element or material jump or step.
 struct Pick {
-    int code;             // colour choice: 31 node, 32 element, 30 material
+    int code;   // colour choice: 31 node, 32 element, 30 material
     const char* prompt;   // the jump's question
-    int* choice;          // node_choice, ele_choice or matl_choice
-    const int* count;     // numnp, numel or nmat
-    int* flag;            // Node_flag, Element_flag or Material_flag
-    bool solid;           // element and material picks switch the faces on
+    int* choice;   // node_choice, ele_choice or matl_choice
+    const int* count;   // numnp, numel or nmat
+    int* flag;   // Node_flag, Element_flag or Material_flag
+    bool solid;   // element and material picks switch the faces on
 };
 extern const Pick node_pick, element_pick, material_pick;
 
@@ -34,7 +34,7 @@ extern const Pick node_pick, element_pick, material_pick;
 // table: a toggle of a flag, a jump, or an action of its own.
 struct Key {
     unsigned char key;
-    const char* does;             // what it does, for the key list
+    const char* does;   // what it does, for the key list
     int* toggle = nullptr;
     const Pick* jump = nullptr;
     Action act = nullptr;
@@ -43,7 +43,7 @@ struct Key {
 // How a panel row lights its cells.
 enum class Highlight {
     None,
-    Left,      // the left cell, while Color_flag of the row is set
+    Left,   // the left cell, while Color_flag of the row is set
     ByFlags,   // the left cell while Color_flag and *left_flag are set, the right one with *right_flag
 };
 
@@ -56,23 +56,23 @@ struct PanelRow {
     Highlight highlight = Highlight::None;
     const int* left_flag = nullptr;
     const int* right_flag = nullptr;
-    Action first = nullptr;           // a click in the first column
-    Action second = nullptr;          // ... in the second
-    const char* readout = nullptr;    // drawn after the right cell
-    const int* mirror = nullptr;      // Color_flag of the row copies it after each click
-    bool stepping = false;            // its left cell reads "Next   Last  " while lit
+    Action first = nullptr;   // a click in the first column
+    Action second = nullptr;   // ... in the second
+    const char* readout = nullptr;   // drawn after the right cell
+    const int* mirror = nullptr;   // Color_flag of the row copies it after each click
+    bool stepping = false;   // its left cell reads "Next   Last  " while lit
 };
 
 struct Viewer {
     const Model& (*model)() = nullptr;
 
     // Entry points the keys, the menu and the panel call.
-    int (*get_new_mesh)() = nullptr;      // key g
-    void (*reget_parameter)() = nullptr;  // key h, "Re-Param"
-    int (*set)() = nullptr;               // the colour set step on the global arrays
-    int (*normal_vectors)() = nullptr;    // face normals of the deformed mesh
-    std::string msg_get_new_mesh;         // " Problems with brGetNewMesh\n"
-    std::string msg_set;                  // " Problems with brset \n"
+    int (*get_new_mesh)() = nullptr;   // key g
+    void (*reget_parameter)() = nullptr;   // key h, "Re-Param"
+    int (*set)() = nullptr;   // the colour set step on the global arrays
+    int (*normal_vectors)() = nullptr;   // face normals of the deformed mesh
+    std::string msg_get_new_mesh;   // " Problems with brGetNewMesh\n"
+    std::string msg_set;   // " Problems with brset \n"
     // The deformed points from coord0, U and amplify_factor; nullptr: every
     // displacement of a node added to its coordinates.
     void (*deform)() = nullptr;
@@ -96,6 +96,6 @@ struct Viewer {
     void (*material_box)(int choice) = nullptr;
 };
 
-}  // namespace viewer
+}   // namespace viewer
 
 #endif

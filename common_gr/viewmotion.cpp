@@ -10,22 +10,22 @@
 
 namespace {
 
-constexpr int kPressed = 0;      // GLUT_DOWN
-constexpr int kReleased = 1;     // GLUT_UP
-constexpr int kLeft = 0;         // GLUT_LEFT_BUTTON
-constexpr int kMiddle = 1;       // GLUT_MIDDLE_BUTTON
-constexpr int kRight = 2;        // GLUT_RIGHT_BUTTON
+constexpr int kPressed = 0;   // GLUT_DOWN
+constexpr int kReleased = 1;   // GLUT_UP
+constexpr int kLeft = 0;   // GLUT_LEFT_BUTTON
+constexpr int kMiddle = 1;   // GLUT_MIDDLE_BUTTON
+constexpr int kRight = 2;   // GLUT_RIGHT_BUTTON
 constexpr int kNoDrag = -1;
 
-constexpr double kPan = 0.01;    // display units per pixel
-constexpr double kTurn = 0.5;    // degrees per pixel
+constexpr double kPan = 0.01;   // display units per pixel
+constexpr double kTurn = 0.5;   // degrees per pixel
 
-}  // namespace
+}   // namespace
 
 void agvHandleButton(int button, int state, int x, int y)
 {
     if (state == kPressed) {
-        if (downb != kNoDrag) return;  // one drag at a time
+        if (downb != kNoDrag) return;   // one drag at a time
         downx = x;
         downy = y;
         downb = button;
@@ -42,8 +42,7 @@ void agvHandleButton(int button, int state, int x, int y)
             downEl = static_cast<float>(xAngle);
             downAz = static_cast<float>(yAngle);
             break;
-        default:
-            break;  // holds the drag, moves nothing
+        default: break;   // holds the drag, moves nothing
         }
     } else if (state == kReleased) {
         if (button == downb) downb = kNoDrag;
@@ -68,8 +67,7 @@ void agvHandleMotion(int x, int y)
         xAngle = downEl + kTurn * dy;
         yAngle = downAz + kTurn * dx;
         break;
-    default:
-        break;
+    default: break;
     }
     post_redisplay();
 }

@@ -61,7 +61,7 @@ void read_counts(TextFile& f, long long size)
         bad_file(f, line, "the counts are too large for this tool");
 }
 
-}  // namespace
+}   // namespace
 
 int main()
 {

@@ -99,7 +99,8 @@ bool write_normals(std::FILE* o)
                 report_file_error(*in, in->error_line(), in->error_text() + " (normal)");
                 return false;
             }
-        std::fprintf(o, i + 1 < count ? "                %9.5f %9.5f %9.5f,  \n" : "                %9.5f %9.5f %9.5f  \n",
+        std::fprintf(o,
+                     i + 1 < count ? "                %9.5f %9.5f %9.5f,  \n" : "                %9.5f %9.5f %9.5f  \n",
                      v[0], v[1], v[2]);
     }
     std::fputs("            ]\n            }\n", o);
@@ -109,7 +110,7 @@ bool write_normals(std::FILE* o)
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 int crossX(const double* coord, int a, int b, int c, std::FILE* o)
 {
@@ -135,7 +136,7 @@ int cannot(const ReplacingFile& f, const char* name)
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int writer(const int* connect, const double* coord)
 {

@@ -8,4 +8,4 @@ namespace brick {
 BOUND bc;
 XYZF *mem_XYZF, *force_vec, *force_vec0;
 
-}  // namespace brick
+}   // namespace brick

@@ -17,4 +17,4 @@ ISTRESS* stress_color;
 ISTRAIN* strain_color;
 NORM *mem_NORM, *norm, *norm0;
 
-}  // namespace brick
+}   // namespace brick

@@ -32,6 +32,6 @@ extern ISTRESS* stress_color;
 extern ISTRAIN* strain_color;
 extern NORM *mem_NORM, *norm, *norm0;
 
-}  // namespace brick
+}   // namespace brick
 
 #endif

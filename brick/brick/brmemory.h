@@ -13,8 +13,8 @@ int brMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, brick::MA
 int brReGetMemory(double** mem_double, int sofmf, int** mem_int, int sofmi, brick::MATL** matl, int nmat,
                   brick::XYZI** mem_XYZI, int sofmXYZI, brick::SDIM** mem_SDIM, int sofmSDIM);
 
-int brMemory_gr(brick::ISTRAIN** strain_color, brick::ISTRESS** stress_color, brick::NORM** mem_NORM,
-                int sofmISTRESS, int sofmNORM);
+int brMemory_gr(brick::ISTRAIN** strain_color, brick::ISTRESS** stress_color, brick::NORM** mem_NORM, int sofmISTRESS,
+                int sofmNORM);
 int brReGetMemory_gr(brick::ISTRAIN** strain_color, brick::ISTRESS** stress_color, brick::NORM** mem_NORM,
                      int sofmISTRESS, int sofmNORM);
 

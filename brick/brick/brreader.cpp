@@ -35,10 +35,11 @@ viewer::SolidTail solid_tail(SDIM* strain_node, SDIM* stress_node)
     };
 }
 
-}  // namespace brick
+}   // namespace brick
 
-int brreader(brick::BOUND bc, int* connect, double* coord, int* el_matl, double* force, brick::MATL* matl,
-             TextFile* o1, brick::SDIM* stress_node, double* U)
+int brreader(brick::BOUND bc, int* connect, double* coord, int* el_matl, double* force, brick::MATL* matl, TextFile* o1,
+             brick::SDIM* stress_node, double* U)
 {
-    return viewer::read_solid_body(*o1, brick::solid_arrays(bc, connect, coord, el_matl, force, matl, stress_node, U), 8);
+    return viewer::read_solid_body(*o1, brick::solid_arrays(bc, connect, coord, el_matl, force, matl, stress_node, U),
+                                   8);
 }

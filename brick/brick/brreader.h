@@ -9,8 +9,8 @@
 
 // Reads the body of a brick data or post file o1 (positioned after its
 // count line) into the model arrays, echoing everything read.
-int brreader(brick::BOUND bc, int* connect, double* coord, int* el_matl, double* force, brick::MATL* matl,
-             TextFile* o1, brick::SDIM* stress_node, double* U);
+int brreader(brick::BOUND bc, int* connect, double* coord, int* el_matl, double* force, brick::MATL* matl, TextFile* o1,
+             brick::SDIM* stress_node, double* U);
 
 namespace brick {
 
@@ -20,6 +20,6 @@ viewer::SolidArrays solid_arrays(BOUND bc, int* connect, double* coord, int* el_
 // The post file's further result sections into the brick's records.
 viewer::SolidTail solid_tail(SDIM* strain_node, SDIM* stress_node);
 
-}  // namespace brick
+}   // namespace brick
 
 #endif

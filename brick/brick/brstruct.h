@@ -57,6 +57,6 @@ struct NORM {
     XYZF_GR face[12];
 };
 
-}  // namespace brick
+}   // namespace brick
 
 #endif

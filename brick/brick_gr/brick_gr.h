@@ -29,6 +29,6 @@ const viewer::Viewer& brick_viewer();
 // entry points.
 viewer::Viewer solid_viewer();
 
-}  // namespace brick
+}   // namespace brick
 
 #endif

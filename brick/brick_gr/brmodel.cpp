@@ -25,10 +25,10 @@ using viewer::ValueKind;
 // captions and labels, and the panel line and row bound that choose them.
 struct Component {
     double SDIM::*value;
-    std::size_t offset;       // of the member in SDIM (and its band in ISDIM)
+    std::size_t offset;   // of the member in SDIM (and its band in ISDIM)
     std::size_t band_offset;
-    const char* lower;        // "xx"
-    const char* upper;        // "XX"
+    const char* lower;   // "xx"
+    const char* upper;   // "XX"
     int line;
     int bound;
 };
@@ -148,8 +148,7 @@ long long solid_block(const int* c)
     return most;
 }
 
-const char* const kCountNames[4] = {"number of elements", "number of nodes", "number of materials",
-                                    "number of modes"};
+const char* const kCountNames[4] = {"number of elements", "number of nodes", "number of materials", "number of modes"};
 
 void take_counts(const int* c)
 {
@@ -170,7 +169,7 @@ int tail(TextFile& f)
     return viewer::read_solid_tail(f, solid_tail(strain_node, stress_node));
 }
 
-}  // namespace
+}   // namespace
 
 viewer::Model solid_model(int corners, const SolidBands& bands, const char* prefix)
 {
@@ -362,7 +361,7 @@ viewer::Model make_brick_model()
     return m;
 }
 
-}  // namespace
+}   // namespace
 
 const viewer::Model& brick_model()
 {
@@ -370,7 +369,7 @@ const viewer::Model& brick_model()
     return m;
 }
 
-}  // namespace brick
+}   // namespace brick
 
 using namespace brick;
 

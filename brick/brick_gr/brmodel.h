@@ -76,6 +76,6 @@ int solid_set(const viewer::Model& m, BOUND bc, int* connecter, double* force, X
 // arrow offset.
 void arrow_tails(bool undeformed);
 
-}  // namespace brick
+}   // namespace brick
 
 #endif

@@ -70,7 +70,7 @@ void force_symbols(const brick::BOUND& bc, const double* coord, const brick::XYZ
     glEnd();
 }
 
-}  // namespace
+}   // namespace
 
 void brdisp_vectors0(GLuint displaylistnum, brick::BOUND bc, double* coord0)
 {

@@ -31,12 +31,23 @@ std::vector<PanelRow> quantity_rows()
 {
     const Highlight S = Highlight::ByFlags;
     return {
-        row(" stress/", "strain "),       row(" XX", "    XX      ", S), row(" YY", "    YY      ", S),
-        row(" ZZ", "    ZZ      ", S),    row(" XY", "    XY      ", S), row(" ZX", "    ZX      ", S),
-        row(" YZ", "    YZ      ", S),    row(" principal", "     ", S), row(" stress/", "strain ", S),
-        row(" I  ", "   I       ", S),    row(" II ", "   II      ", S), row(" III", "   III     ", S),
-        row("", "               "),       row("", " displacement  "),   row(" X  ", "           ", Highlight::Left),
-        row(" Y  ", "           ", Highlight::Left), row(" Z  ", "           ", Highlight::Left),
+        row(" stress/", "strain "),
+        row(" XX", "    XX      ", S),
+        row(" YY", "    YY      ", S),
+        row(" ZZ", "    ZZ      ", S),
+        row(" XY", "    XY      ", S),
+        row(" ZX", "    ZX      ", S),
+        row(" YZ", "    YZ      ", S),
+        row(" principal", "     ", S),
+        row(" stress/", "strain ", S),
+        row(" I  ", "   I       ", S),
+        row(" II ", "   II      ", S),
+        row(" III", "   III     ", S),
+        row("", "               "),
+        row("", " displacement  "),
+        row(" X  ", "           ", Highlight::Left),
+        row(" Y  ", "           ", Highlight::Left),
+        row(" Z  ", "           ", Highlight::Left),
     };
 }
 
@@ -72,7 +83,7 @@ viewer::Viewer make_brick_viewer()
     return v;
 }
 
-}  // namespace
+}   // namespace
 
 viewer::Viewer solid_viewer()
 {
@@ -93,6 +104,6 @@ const viewer::Viewer& brick_viewer()
     return v;
 }
 
-}  // namespace brick
+}   // namespace brick
 
 KORVAT_VIEWER_ENTRY_POINTS(br, brick::brick_viewer, brick::brick_model)

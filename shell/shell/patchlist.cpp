@@ -108,7 +108,7 @@ void nodes(Reader& r, int numnp, double lift)
     }
 }
 
-}  // namespace
+}   // namespace
 
 int main()
 {

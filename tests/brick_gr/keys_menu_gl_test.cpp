@@ -185,4 +185,4 @@ TEST_F(ViewerWindowsTest, KeyGLoadsAnotherModel)
     EXPECT_TRUE(glIsList(AxesList));
 }
 
-}  // namespace
+}   // namespace

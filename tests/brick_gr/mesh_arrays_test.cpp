@@ -17,15 +17,15 @@ std::string block(bool post)
     const int nx = 3, ny = 2, nz = 2;
     auto id = [&](int i, int j, int k) { return (k * (ny + 1) + j) * (nx + 1) + i; };
     const int nn = (nx + 1) * (ny + 1) * (nz + 1), ne = nx * ny * nz;
-    std::string s = "block\n" + std::to_string(ne) + " " + std::to_string(nn) + " 2 0\nmaterials\n0 1 0.3 1\n1 2 0.3 1\n";
+    std::string s =
+        "block\n" + std::to_string(ne) + " " + std::to_string(nn) + " 2 0\nmaterials\n0 1 0.3 1\n1 2 0.3 1\n";
     s += "elements\n";
     int e = 0;
     for (int k = 0; k < nz; ++k)
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
-                const int c[8] = {id(i, j, k),         id(i + 1, j, k),         id(i + 1, j + 1, k),
-                                  id(i, j + 1, k),     id(i, j, k + 1),         id(i + 1, j, k + 1),
-                                  id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1)};
+                const int c[8] = {id(i, j, k),     id(i + 1, j, k),     id(i + 1, j + 1, k),     id(i, j + 1, k),
+                                  id(i, j, k + 1), id(i + 1, j, k + 1), id(i + 1, j + 1, k + 1), id(i, j + 1, k + 1)};
                 s += std::to_string(e);
                 for (int n : c) s += " " + std::to_string(n);
                 s += " " + std::to_string(e % 2) + "\n";
@@ -41,7 +41,8 @@ std::string block(bool post)
             }
     s += "x\n0 0\n-1\ny\n0 0\n-1\nz\n";
     if (post)
-        for (int n = 0; n < nn; ++n) s += std::to_string(n) + " " + std::to_string(-0.05 * (n % (nx + 1)) * (n / 12)) + "\n";
+        for (int n = 0; n < nn; ++n)
+            s += std::to_string(n) + " " + std::to_string(-0.05 * (n % (nx + 1)) * (n / 12)) + "\n";
     else
         s += "0 0\n";
     s += "-1\nloads\n" + std::to_string(nn - 1) + " 0 0 -10\n-1\nstress\n";
@@ -104,14 +105,44 @@ TEST_F(MeshArrays, SamePictureInEveryOpaqueMode)
     const Mode modes[] = {
         {"stress, deformed, unlit", [] { color_choice = 10; }},
         {"stress, lit", [] { Render_flag = 1; }},
-        {"both meshes, input colour", [] { Before_flag = 1; input_color_flag = 1; Render_flag = 0; }},
+        {"both meshes, input colour",
+         [] {
+             Before_flag = 1;
+             input_color_flag = 1;
+             Render_flag = 0;
+         }},
         {"both meshes lit", [] { Render_flag = 1; }},
-        {"wire-frame", [] { Solid_flag = 0; Render_flag = 0; }},
+        {"wire-frame",
+         [] {
+             Solid_flag = 0;
+             Render_flag = 0;
+         }},
         {"wire-frame lit", [] { Render_flag = 1; }},
-        {"material", [] { Solid_flag = 1; Render_flag = 0; color_choice = 30; matl_choice = 1; }},
-        {"element, lit", [] { color_choice = 32; ele_choice = 4; Render_flag = 1; }},
-        {"cross-section", [] { CrossSection_flag = 1; cross_sec_left_right = 2.0; Render_flag = 0; color_choice = 19; }},
-        {"faces only", [] { CrossSection_flag = 0; Outline_flag = 0; }},
+        {"material",
+         [] {
+             Solid_flag = 1;
+             Render_flag = 0;
+             color_choice = 30;
+             matl_choice = 1;
+         }},
+        {"element, lit",
+         [] {
+             color_choice = 32;
+             ele_choice = 4;
+             Render_flag = 1;
+         }},
+        {"cross-section",
+         [] {
+             CrossSection_flag = 1;
+             cross_sec_left_right = 2.0;
+             Render_flag = 0;
+             color_choice = 19;
+         }},
+        {"faces only",
+         [] {
+             CrossSection_flag = 0;
+             Outline_flag = 0;
+         }},
     };
     for (const Mode& m : modes) {
         m.set();
@@ -135,4 +166,4 @@ TEST_F(MeshArrays, ArraysFollowEveryChange)
     EXPECT_EQ(picture(false), picture(true));
 }
 
-}  // namespace
+}   // namespace

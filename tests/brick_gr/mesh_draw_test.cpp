@@ -224,4 +224,4 @@ TEST_F(MeshDraw, PixelsUnlitAndLit)
     EXPECT_EQ(ktest::front_pixel(5, 5), (ktest::RGB{128, 128, 128}));
 }
 
-}  // namespace
+}   // namespace

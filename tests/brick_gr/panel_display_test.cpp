@@ -147,16 +147,12 @@ TEST_F(PanelDisplayTest, HighlightedCellsAreYellow)
     struct Case {
         const char* what;
         int row;
-        int code;            // color_choice for the refresh; 0 for an option row
-        bool left, right;    // which cell is yellow
+        int code;   // color_choice for the refresh; 0 for an option row
+        bool left, right;   // which cell is yellow
     };
     const Case cases[] = {
-        {"Solid", 2, 0, true, false},
-        {"stress XX", 29, 10, true, false},
-        {"strain XX", 29, 1, false, true},
-        {"stress YZ", 34, 15, true, false},
-        {"strain II", 38, 8, false, true},
-        {"disp Y", 43, 20, true, false},
+        {"Solid", 2, 0, true, false},       {"stress XX", 29, 10, true, false}, {"strain XX", 29, 1, false, true},
+        {"stress YZ", 34, 15, true, false}, {"strain II", 38, 8, false, true},  {"disp Y", 43, 20, true, false},
     };
     auto win = open(kSizes[0]);
     for (const Case& c : cases) {
@@ -229,8 +225,8 @@ TEST_F(PanelDisplayTest, TextRowsStandAtTheirBaselines)
                 EXPECT_GE(v.x, 0.0f);
                 EXPECT_LE(v.x, std::strlen(ControlText[2 * r]) * 104.76 * 0.1 * s.ratio2 + 0.5);
             }
-            const auto lowest = std::min_element(yellow.begin(), yellow.end(),
-                                                 [](const auto& a, const auto& b) { return a.y < b.y; });
+            const auto lowest =
+                std::min_element(yellow.begin(), yellow.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
             EXPECT_NEAR(lowest->y, base, 1.0 * s.ratio2 + 0.5);
         }
     }
@@ -301,4 +297,4 @@ TEST_F(PanelDisplayTest, TitleAndBoxLinesBesideTheBoxes)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -36,4 +36,4 @@ TEST(Blocks, RequestThatCannotBeMetPrintsItsMessage)
     std::free(p);
 }
 
-}  // namespace
+}   // namespace

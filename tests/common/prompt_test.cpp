@@ -14,9 +14,9 @@
 namespace {
 
 struct Step {
-    char kind;          // 'i' prompt_int, 'w' prompt_word
-    bool ok;            // what the prompt returns
-    int number;         // prompt_int: the value after the prompt
+    char kind;   // 'i' prompt_int, 'w' prompt_word
+    bool ok;   // what the prompt returns
+    int number;   // prompt_int: the value after the prompt
     const char* word;   // prompt_word: the word read
 };
 
@@ -26,10 +26,22 @@ struct Case {
     std::vector<Step> steps;
 };
 
-Step num(int v) { return {'i', true, v, ""}; }
-Step kept() { return {'i', false, -7, ""}; }   // -7: the value before each prompt_int
-Step word(const char* w) { return {'w', true, 0, w}; }
-Step no_word() { return {'w', false, 0, ""}; }
+Step num(int v)
+{
+    return {'i', true, v, ""};
+}
+Step kept()
+{
+    return {'i', false, -7, ""};
+}   // -7: the value before each prompt_int
+Step word(const char* w)
+{
+    return {'w', true, 0, w};
+}
+Step no_word()
+{
+    return {'w', false, 0, ""};
+}
 
 const std::vector<Case> kCases = {
     {"the rest of the line is discarded", "3 5\n7\n", {num(3), num(7), kept()}},
@@ -48,7 +60,8 @@ const std::vector<Case> kCases = {
     {"a word takes the first of its line", "block 2\n3\n", {word("block"), num(3)}},
     {"words on separate lines", "  one\ttwo three\nfour\n", {word("one"), word("four"), no_word()}},
     {"a mode after a file name", "model.obr\n\n2\n", {word("model.obr"), num(2), kept()}},
-    {"a long word is whole", "a_name_of_more_than_thirty_characters_x rest\n",
+    {"a long word is whole",
+     "a_name_of_more_than_thirty_characters_x rest\n",
      {word("a_name_of_more_than_thirty_characters_x"), no_word()}},
 };
 
@@ -73,4 +86,4 @@ TEST(Prompt, AnswersTakeOneLineEach)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -174,4 +174,4 @@ TEST(ReplacingFile, NewFileHasThePermissionsFopenGives)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -77,8 +77,8 @@ TEST(Quaternion, IsARotation)
             const double d = R[3 * i] * R[3 * j] + R[3 * i + 1] * R[3 * j + 1] + R[3 * i + 2] * R[3 * j + 2];
             EXPECT_NEAR(d, i == j ? 1.0 : 0.0, 1e-12);
         }
-    const double det = R[0] * (R[4] * R[8] - R[5] * R[7]) - R[1] * (R[3] * R[8] - R[5] * R[6]) +
-                       R[2] * (R[3] * R[7] - R[4] * R[6]);
+    const double det =
+        R[0] * (R[4] * R[8] - R[5] * R[7]) - R[1] * (R[3] * R[8] - R[5] * R[6]) + R[2] * (R[3] * R[7] - R[4] * R[6]);
     EXPECT_NEAR(det, 1.0, 1e-12);
 }
 
@@ -138,4 +138,4 @@ TEST(PointLocate, EqualsRxRyRz)
     }
 }
 
-}  // namespace
+}   // namespace

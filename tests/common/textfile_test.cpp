@@ -202,10 +202,22 @@ TEST(TextFile, NumbersThatAreNotFiniteAreBadRecords)
         double value;   // what the formatted read gives (finite cases)
     };
     const Case cases[] = {
-        {"inf", false, 0},       {"-inf", false, 0},     {"+inf", false, 0},    {"infinity", false, 0},
-        {"INF", false, 0},       {"nan", false, 0},      {"-nan", false, 0},    {"NaN", false, 0},
-        {"nan(7)", false, 0},    {"1e400", false, 0},    {"-1e400", false, 0},  {"1.5e99999", false, 0},
-        {"0x1p99999", false, 0}, {"1e-400", true, 0.0},  {"-1e-400", true, -0.0}, {"4.9e-324", true, 4.9e-324},
+        {"inf", false, 0},
+        {"-inf", false, 0},
+        {"+inf", false, 0},
+        {"infinity", false, 0},
+        {"INF", false, 0},
+        {"nan", false, 0},
+        {"-nan", false, 0},
+        {"NaN", false, 0},
+        {"nan(7)", false, 0},
+        {"1e400", false, 0},
+        {"-1e400", false, 0},
+        {"1.5e99999", false, 0},
+        {"0x1p99999", false, 0},
+        {"1e-400", true, 0.0},
+        {"-1e-400", true, -0.0},
+        {"4.9e-324", true, 4.9e-324},
         {"1.7976931348623157e308", true, 1.7976931348623157e308},
     };
     ktest::TempDir dir;
@@ -272,7 +284,7 @@ TEST(TextFile, OnlyRegularFilesOpen)
     ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
 
     for (const std::string& p : {fifo, dir.file("to_fifo"), dir.path(), dir.file("to_dir"), sock_path,
-                                  std::string("/dev/null"), std::string("/dev/zero"), std::string("")})
+                                 std::string("/dev/null"), std::string("/dev/zero"), std::string("")})
         expect_refused_without_blocking(p);
     // A FIFO that a writer holds open, with text waiting, is refused as well.
     const int w = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
@@ -305,8 +317,9 @@ TEST(Echo, SameTextAsPrintf)
             theirs += b;
         }
     };
-    std::vector<double> vs = {0.0, -0.0, 1.0, 0.5, 9.9999995, 9.99999949, 1e-310, 5e-324, 1.7976931348623157e308,
-                              INFINITY, -INFINITY, NAN, -NAN};
+    std::vector<double> vs = {
+        0.0,      -0.0,      1.0, 0.5, 9.9999995, 9.99999949, 1e-310, 5e-324, 1.7976931348623157e308,
+        INFINITY, -INFINITY, NAN, -NAN};
     for (int i = 0; i < 20000; ++i) vs.push_back(mant(rng) * std::pow(10.0, expo(rng)));
     for (double v : vs) add(v);
     for (int v : {0, 7, -7, 12345, -2147483647 - 1, 2147483647}) {
@@ -332,4 +345,4 @@ TEST(Echo, SameTextAsPrintf)
     EXPECT_EQ(ours, theirs);
 }
 
-}  // namespace
+}   // namespace

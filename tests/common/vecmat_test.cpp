@@ -44,7 +44,7 @@ TEST(Normal, UnitVectorOrUntouchedWithMessage)
         EXPECT_EQ(r, c.result);
         EXPECT_EQ(out, c.printed);
         if (c.result == 0)
-            EXPECT_EQ(v, c.out);  // left exactly as it was
+            EXPECT_EQ(v, c.out);   // left exactly as it was
         else
             expect_near3(v, c.out);
     }
@@ -64,8 +64,7 @@ TEST(NormcrossX, UnitCrossProductOrRawProduct)
         {"y cross x", {0, 1, 0}, {1, 0, 0}, 1, {0, 0, -1}},
         {"scaled z cross x", {0, 0, 5}, {2, 0, 0}, 1, {0, 1, 0}},
         {"oblique pair", {1, 1, 0}, {0, 1, 0}, 1, {0, 0, 1}},
-        {"general", {1, 2, 3}, {-2, 0, 1}, 1,
-         {2 / std::sqrt(69.0), -7 / std::sqrt(69.0), 4 / std::sqrt(69.0)}},
+        {"general", {1, 2, 3}, {-2, 0, 1}, 1, {2 / std::sqrt(69.0), -7 / std::sqrt(69.0), 4 / std::sqrt(69.0)}},
         {"parallel", {1, 2, 3}, {2, 4, 6}, 0, {0, 0, 0}},
         {"tiny product stays raw", {1e-11, 0, 0}, {0, 1e-11, 0}, 0, {0, 0, 1e-22}},
     };
@@ -73,8 +72,7 @@ TEST(NormcrossX, UnitCrossProductOrRawProduct)
         SCOPED_TRACE(c.what);
         V3 out = {9, 9, 9};
         int r = -1;
-        const std::string printed =
-            ktest::capture_stdout([&] { r = normcrossX(c.a.data(), c.b.data(), out.data()); });
+        const std::string printed = ktest::capture_stdout([&] { r = normcrossX(c.a.data(), c.b.data(), out.data()); });
         EXPECT_EQ(r, c.result);
         EXPECT_EQ(printed, c.result ? "" : "zero length vector\n");
         expect_near3(out, c.out, c.result ? 1e-12 : 1e-30);
@@ -85,7 +83,7 @@ TEST(MatX, MatrixTimesVectorOverwritesTheProduct)
 {
     const double A[9] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
     const double v[3] = {1, -1, 2};
-    double p[3] = {100, 200, 300};  // stale contents must not be added to
+    double p[3] = {100, 200, 300};   // stale contents must not be added to
     EXPECT_EQ(matX(p, A, v, 3, 1, 3), 1);
     EXPECT_DOUBLE_EQ(p[0], 5);
     EXPECT_DOUBLE_EQ(p[1], 11);
@@ -119,7 +117,7 @@ struct MeshCase {
     const char* what;
     std::vector<int> connect;
     std::vector<double> coord;
-    std::vector<V3> normals;      // expected per node
+    std::vector<V3> normals;   // expected per node
     std::vector<double> counts;   // expected per node
     std::string printed;
 };
@@ -185,10 +183,8 @@ TEST(NodeNormals, AveragedUnitNormals)
         const int numel = static_cast<int>(c.connect.size() / 4);
         std::vector<double> norm(3 * numnp, 0.0), counter(numnp, 0.0);
         int r = -1;
-        const std::string printed = ktest::capture_stdout([&] {
-            r = node_normals(c.connect.data(), c.coord.data(), norm.data(), counter.data(), numel,
-                             numnp);
-        });
+        const std::string printed = ktest::capture_stdout(
+            [&] { r = node_normals(c.connect.data(), c.coord.data(), norm.data(), counter.data(), numel, numnp); });
         EXPECT_EQ(r, 1);
         EXPECT_EQ(printed, c.printed);
         for (int k = 0; k < numnp; ++k) {
@@ -201,4 +197,4 @@ TEST(NodeNormals, AveragedUnitNormals)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -201,12 +201,8 @@ TEST_F(AxesTest, TickCountIsLengthOverStepTruncated)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<TickCase> cases = {
-        {"whole steps", 15, 1, 15},
-        {"a part step is dropped", 2.9, 0.5, 5},
-        {"shorter than a step", 0.5, 1, 0},
-        {"zero length", 0, 1, 0},
-        {"negative length", -3, 1, 0},
-        {"zero step", 4, 0, 0},
+        {"whole steps", 15, 1, 15}, {"a part step is dropped", 2.9, 0.5, 5}, {"shorter than a step", 0.5, 1, 0},
+        {"zero length", 0, 1, 0},   {"negative length", -3, 1, 0},           {"zero step", 4, 0, 0},
         {"no number", nan, 1, 0},
     };
     for (const auto& c : cases) {
@@ -220,8 +216,7 @@ TEST_F(AxesTest, TickCountIsLengthOverStepTruncated)
         AxisLength_max = 0.5;
         if (list_) glDeleteLists(list_, 1);
         make_list();
-        const auto points = ktest::only(ktest::feedback([this] { glCallList(list_); }),
-                                        ktest::PrimType::Point);
+        const auto points = ktest::only(ktest::feedback([this] { glCallList(list_); }), ktest::PrimType::Point);
         EXPECT_EQ(points.size(), c.ticks);
         if (c.ticks > 1) {
             const auto& last = points.back().v[0];
@@ -235,8 +230,7 @@ TEST_F(AxesTest, HugeTickCountIsBounded)
     AxisLength_x = 1e300;
     AxisPoint_step = 1e-300;
     make_list();
-    const auto points =
-        ktest::only(ktest::feedback([this] { glCallList(list_); }), ktest::PrimType::Point);
+    const auto points = ktest::only(ktest::feedback([this] { glCallList(list_); }), ktest::PrimType::Point);
     EXPECT_LE(points.size(), 100000u);
 }
 
@@ -258,13 +252,13 @@ TEST_F(AxesTest, ListDrawsIntoTheWindow)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glCallList(list_);
     EXPECT_EQ(ktest::back_pixel(200, 100), (ktest::RGB{255, 255, 255}));   // x axis
-    EXPECT_EQ(ktest::back_pixel(50, 200), (ktest::RGB{191, 191, 191}));    // y axis
-    EXPECT_EQ(ktest::back_pixel(110, 100), (ktest::RGB{0, 0, 0}));         // tick at 60
+    EXPECT_EQ(ktest::back_pixel(50, 200), (ktest::RGB{191, 191, 191}));   // y axis
+    EXPECT_EQ(ktest::back_pixel(110, 100), (ktest::RGB{0, 0, 0}));   // tick at 60
     // The letters, beyond the axis ends (the X and the Z are seen edge-on).
     EXPECT_EQ(ktest::back_pixel(275, 100), (ktest::RGB{255, 255, 255}));   // X
-    EXPECT_EQ(ktest::back_pixel(50, 271), (ktest::RGB{191, 191, 191}));    // Y stem
-    EXPECT_EQ(ktest::back_pixel(56, 100), (ktest::RGB{0, 0, 0}));          // Z
-    EXPECT_NEAR(ktest::back_pixel(260, 100).r, 128, 1);                    // between axis and X
+    EXPECT_EQ(ktest::back_pixel(50, 271), (ktest::RGB{191, 191, 191}));   // Y stem
+    EXPECT_EQ(ktest::back_pixel(56, 100), (ktest::RGB{0, 0, 0}));   // Z
+    EXPECT_NEAR(ktest::back_pixel(260, 100).r, 128, 1);   // between axis and X
     const ktest::RGB bg = ktest::back_pixel(200, 200);
     EXPECT_NEAR(bg.r, 128, 1);
 }
@@ -272,14 +266,13 @@ TEST_F(AxesTest, ListDrawsIntoTheWindow)
 // ---- Labels ----
 
 struct Label {
-    P3 at;             // where the label starts (after the view's turn and shift)
+    P3 at;   // where the label starts (after the view's turn and shift)
     std::string text;
 };
 
 // What the labels should draw: each text in the monospace stroke font,
 // from its point, at scale f, in white; written without the library.
-void draw_reference(const std::vector<Label>& labels, double f,
-                    const std::function<void(std::size_t)>& turn = nullptr)
+void draw_reference(const std::vector<Label>& labels, double f, const std::function<void(std::size_t)>& turn = nullptr)
 {
     glLineWidth(1);
     glColor4f(1, 1, 1, 1);
@@ -293,8 +286,7 @@ void draw_reference(const std::vector<Label>& labels, double f,
     }
 }
 
-void expect_same_drawing(const std::vector<ktest::FbPrimitive>& got,
-                         const std::vector<ktest::FbPrimitive>& want)
+void expect_same_drawing(const std::vector<ktest::FbPrimitive>& got, const std::vector<ktest::FbPrimitive>& want)
 {
     ASSERT_FALSE(want.empty());
     ASSERT_EQ(got.size(), want.size());
@@ -317,16 +309,16 @@ TEST_F(AxesTest, LabelsAtEveryTickAndOneMore)
     IAxisMin_y = 3;
     AxisLength_y = 0.4;   // shorter than a step: one label
     IAxisMin_z = -1;
-    AxisLength_z = 0;     // no length: one label
+    AxisLength_z = 0;   // no length: one label
     AxisPoint_step = 1;
     AxisLength_max = 0.75;
     coord_rescale = 10;
     glLineWidth(4);
 
-    const std::vector<std::string> x_texts = {
-        "-2.000e+01 ", "-1.000e+01 ", " 0.000e+00 ", " 1.000e+01 ", " 2.000e+01 ", " 3.000e+01 ",
-        " 4.000e+01 ", " 5.000e+01 ", " 6.000e+01 ", " 7.000e+01 ", " 8.000e+01 ", " 9.000e+01 ",
-        " 1.000e+02 ", " 1.100e+02 ", " 1.200e+02 ", " 1.300e+02 "};
+    const std::vector<std::string> x_texts = {"-2.000e+01 ", "-1.000e+01 ", " 0.000e+00 ", " 1.000e+01 ",
+                                              " 2.000e+01 ", " 3.000e+01 ", " 4.000e+01 ", " 5.000e+01 ",
+                                              " 6.000e+01 ", " 7.000e+01 ", " 8.000e+01 ", " 9.000e+01 ",
+                                              " 1.000e+02 ", " 1.100e+02 ", " 1.200e+02 ", " 1.300e+02 "};
     std::vector<Label> labels;
     for (int k = 0; k < 16; ++k) labels.push_back({{-2.0 + k, 0, 0}, x_texts[k]});
     labels.push_back({{0, 3, 0}, " 3.000e+01 "});
@@ -361,8 +353,7 @@ TEST_F(AxesTest, LabelsFollowTheViewButFaceTheViewer)
     coord_rescale = 1;
     const std::vector<Label> labels = {
         {{1, 2, -3}, " 0.000e+00 "}, {{1, 2, -4}, " 1.000e+00 "}, {{1, 2, -5}, " 2.000e+00 "},
-        {{1, 3, -3}, " 1.000e+00 "}, {{1, 4, -3}, " 2.000e+00 "},
-        {{5, 2, -3}, " 4.000e+00 "},
+        {{1, 3, -3}, " 1.000e+00 "}, {{1, 4, -3}, " 2.000e+00 "}, {{5, 2, -3}, " 4.000e+00 "},
     };
     const auto got = ktest::feedback([] { AxesNumbers(); });
     const auto want = ktest::feedback([&] { draw_reference(labels, 0.008); });
@@ -383,7 +374,8 @@ TEST_F(AxesTest, TurnedLabelsTurnWithTheModel)
     coord_rescale = 1;
     const double c = std::cos(30 * 3.141592653589793 / 180), s = std::sin(30 * 3.141592653589793 / 180);
     const std::vector<Label> labels = {
-        {{1, 0, 0}, " 1.000e+00 "}, {{2, 0, 0}, " 2.000e+00 "},
+        {{1, 0, 0}, " 1.000e+00 "},
+        {{2, 0, 0}, " 2.000e+00 "},
         {{0, 2 * c, 2 * s}, " 2.000e+00 "},
         {{0, 0, 0}, " 0.000e+00 "},
     };
@@ -446,4 +438,4 @@ TEST_F(AxesTest, CrossSectionOutlines)
     }
 }
 
-}  // namespace
+}   // namespace

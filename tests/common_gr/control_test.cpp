@@ -195,8 +195,7 @@ TEST_F(ControlTest, PrintTextStrokesEachCharacterAndMovesOn)
         }
     }
     // The transform moved on by the three widths (scaled by 0.1).
-    const float width = glutStrokeWidthf(GLUT_STROKE_MONO_ROMAN, 'A') +
-                        glutStrokeWidthf(GLUT_STROKE_MONO_ROMAN, 'b') +
+    const float width = glutStrokeWidthf(GLUT_STROKE_MONO_ROMAN, 'A') + glutStrokeWidthf(GLUT_STROKE_MONO_ROMAN, 'b') +
                         glutStrokeWidthf(GLUT_STROKE_MONO_ROMAN, '1');
     EXPECT_NEAR(after[12], 20 + 0.1 * width, 1e-3);
     EXPECT_NEAR(after[13], 300, 1e-6);
@@ -215,4 +214,4 @@ TEST_F(ControlTest, PrintTextStrokesEachCharacterAndMovesOn)
     EXPECT_TRUE(ktest::feedback([] { printText("\xe9\xff"); }).empty());
 }
 
-}  // namespace
+}   // namespace

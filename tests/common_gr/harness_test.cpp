@@ -115,4 +115,4 @@ TEST_F(HarnessTest, FeedbackGivesWindowCoordinatesAndColours)
     EXPECT_NEAR(w[2], 0.25, 1e-6);
 }
 
-}  // namespace
+}   // namespace

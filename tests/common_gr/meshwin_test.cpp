@@ -13,7 +13,7 @@
 
 namespace {
 
-using M4 = std::array<double, 16>;  // column-major, as GL keeps it
+using M4 = std::array<double, 16>;   // column-major, as GL keeps it
 
 M4 frustum(double l, double r, double b, double t, double n, double fa)
 {
@@ -41,7 +41,10 @@ M4 ortho(double l, double r, double b, double t, double n, double fa)
     return m;
 }
 
-M4 identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
+M4 identity()
+{
+    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
 
 M4 get_matrix(GLenum which)
 {
@@ -54,8 +57,7 @@ M4 get_matrix(GLenum which)
 
 void expect_matrix(const M4& got, const M4& want)
 {
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(got[i], want[i], 1e-6 * (1 + std::fabs(want[i]))) << "entry " << i;
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(got[i], want[i], 1e-6 * (1 + std::fabs(want[i]))) << "entry " << i;
 }
 
 // ---- Arrow keys ----
@@ -65,7 +67,7 @@ struct KeyCase {
     int cross_section;
     int key;
     int presses;
-    double cs_lr, cs_ud, lr, ud;          // start values
+    double cs_lr, cs_ud, lr, ud;   // start values
     double want_cs_lr, want_cs_ud, want_lr, want_ud;
 };
 
@@ -156,7 +158,7 @@ TEST_F(MeshWindowTest, ReshapeSetsViewportAndProjection)
         ortho_bottom = -2.5;
         ortho_top = 2.5;
         near = -10;
-        far = 3;  // not used by the projection
+        far = 3;   // not used by the projection
         win.make_current();
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -265,7 +267,7 @@ TEST_F(MeshWindowTest, InitUnlit)
     EXPECT_EQ(p[3], 0);
     expect_fixed_state();
     EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
-    EXPECT_EQ(shade_model(), GL_FLAT);                 // left as it was
+    EXPECT_EQ(shade_model(), GL_FLAT);   // left as it was
     EXPECT_FLOAT_EQ(get_material(GL_SPECULAR)[1], 0.3f);
     // The modelview is not reset in unlit mode.
     EXPECT_NEAR(get_matrix(GL_MODELVIEW_MATRIX)[1], 1, 1e-6);
@@ -314,4 +316,4 @@ TEST_F(MeshWindowTest, InitLitThenBackToUnlit)
     expect_fixed_state();
 }
 
-}  // namespace
+}   // namespace

@@ -28,8 +28,8 @@ RGB expected(int x, int y)
     if (x == 0 && y == 0) return kWhite;
     if (x == 319 && y == 315) return kMagenta;
     if (x == 5 && y == 300) return kCyan;
-    if (x >= 320) return kGreen;     // outside the shot: the columns cut off
-    if (y >= 316) return kYellow;    // and the rows cut off
+    if (x >= 320) return kGreen;   // outside the shot: the columns cut off
+    if (y >= 316) return kYellow;   // and the rows cut off
     if (x < 160 && y < 158) return kRed;
     return kBlue;
 }
@@ -98,7 +98,7 @@ Image decode_ppm(const std::string& data)
     img.w = std::stoi(token());
     img.h = std::stoi(token());
     if (token() != "255") return {};
-    ++pos;  // the one white-space byte before the pixels
+    ++pos;   // the one white-space byte before the pixels
     const std::size_t n = static_cast<std::size_t>(img.w) * img.h;
     if (data.size() < pos + 3 * n) return {};
     for (std::size_t i = 0; i < n; ++i)
@@ -138,12 +138,25 @@ protected:
 void expect_tga_of_picture(const std::string& tga, int W, int H)
 {
     ASSERT_EQ(tga.size(), 18u + 3u * W * H);
-    const unsigned char header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                      static_cast<unsigned char>(W & 255), static_cast<unsigned char>(W >> 8),
-                                      static_cast<unsigned char>(H & 255), static_cast<unsigned char>(H >> 8),
-                                      24, 0};
-    for (int i = 0; i < 18; ++i)
-        EXPECT_EQ(static_cast<unsigned char>(tga[i]), header[i]) << "header byte " << i;
+    const unsigned char header[18] = {0,
+                                      0,
+                                      2,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      static_cast<unsigned char>(W & 255),
+                                      static_cast<unsigned char>(W >> 8),
+                                      static_cast<unsigned char>(H & 255),
+                                      static_cast<unsigned char>(H >> 8),
+                                      24,
+                                      0};
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(static_cast<unsigned char>(tga[i]), header[i]) << "header byte " << i;
     int wrong = 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -151,8 +164,7 @@ void expect_tga_of_picture(const std::string& tga, int W, int H)
             const RGB got{static_cast<unsigned char>(tga[at + 2]), static_cast<unsigned char>(tga[at + 1]),
                           static_cast<unsigned char>(tga[at])};
             if (got != expected(x, y) && ++wrong <= 5)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << got << ", want "
-                              << expected(x, y);
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << got << ", want " << expected(x, y);
         }
     EXPECT_EQ(wrong, 0);
 }
@@ -179,8 +191,7 @@ TEST_F(ScreenShotTest, ImageMagickReadsTheFile)
     ScreenShot(322, 319);
     // ImageMagick keeps the rows as stored and notes the origin bit as the
     // image's orientation; -auto-orient turns it upright.
-    EXPECT_EQ(run("/usr/bin/identify -format '%m %w %h %[orientation]' Screen.tga 2>&1"),
-              "TGA 320 316 BottomLeft");
+    EXPECT_EQ(run("/usr/bin/identify -format '%m %w %h %[orientation]' Screen.tga 2>&1"), "TGA 320 316 BottomLeft");
     const Image img = decode_ppm(run("/usr/bin/convert Screen.tga -auto-orient ppm:- 2>/dev/null"));
     ASSERT_EQ(img.w, 320);
     ASSERT_EQ(img.h, 316);
@@ -189,8 +200,7 @@ TEST_F(ScreenShotTest, ImageMagickReadsTheFile)
         for (int x = 0; x < img.w; ++x) {
             const int y = img.h - 1 - row;   // PPM rows run top first
             const RGB got = img.px[static_cast<std::size_t>(row) * img.w + x];
-            if (got != expected(x, y) && ++wrong <= 5)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << got;
+            if (got != expected(x, y) && ++wrong <= 5) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << got;
         }
     EXPECT_EQ(wrong, 0);
 }
@@ -245,7 +255,8 @@ TEST_F(ScreenShotTest, LinkUnderTheNameIsReplacedNotFollowed)
         struct stat st;
         ASSERT_EQ(lstat(name, &st), 0);
         EXPECT_TRUE(S_ISREG(st.st_mode));
-        EXPECT_EQ(ktest::read_file(name).substr(0, 2), std::string(name) == "Screen.tga" ? std::string("\0\0", 2) : "P6");
+        EXPECT_EQ(ktest::read_file(name).substr(0, 2),
+                  std::string(name) == "Screen.tga" ? std::string("\0\0", 2) : "P6");
         EXPECT_EQ(ktest::read_file(target), "keep me\n");
     }
     expect_tga_of_picture(ktest::read_file("Screen.tga"), 320, 316);
@@ -279,4 +290,4 @@ TEST_F(ScreenShotTest, PpmHoldsTheWholeWindowTopRowFirst)
     EXPECT_EQ(ktest::read_file("Screen.ppm").substr(0, head.size()), head);
 }
 
-}  // namespace
+}   // namespace

@@ -17,7 +17,10 @@ struct Camera {
     double in_out, zAngle, left_right, up_down, xAngle, yAngle;
 };
 
-Camera camera() { return {in_out, zAngle, left_right, up_down, xAngle, yAngle}; }
+Camera camera()
+{
+    return {in_out, zAngle, left_right, up_down, xAngle, yAngle};
+}
 
 void set_camera(const Camera& c)
 {
@@ -29,7 +32,10 @@ void set_camera(const Camera& c)
     yAngle = c.yAngle;
 }
 
-double f(double v) { return static_cast<double>(static_cast<float>(v)); }
+double f(double v)
+{
+    return static_cast<double>(static_cast<float>(v));
+}
 
 void expect_camera(const Camera& got, const Camera& want)
 {
@@ -47,9 +53,9 @@ const Camera kStart = {0.3, 10.1, 1.7, -0.45, 33.3, -12.7};
 struct DragCase {
     const char* what;
     int button;
-    int dx, dy;             // travel from the press point
-    Camera after_move;      // camera after the move
-    Camera after_return;    // camera after moving back to the press point
+    int dx, dy;   // travel from the press point
+    Camera after_move;   // camera after the move
+    Camera after_return;   // camera after moving back to the press point
 };
 
 TEST(Drag, MovesFromThePressAnchors)
@@ -57,13 +63,22 @@ TEST(Drag, MovesFromThePressAnchors)
     viewer_state_reset();
     const Camera s = kStart;
     const std::vector<DragCase> cases = {
-        {"left: zoom and turn about z", 0, 40, 100,
+        {"left: zoom and turn about z",
+         0,
+         40,
+         100,
          {f(0.3) + 1.0, f(10.1) - 20.0, s.left_right, s.up_down, s.xAngle, s.yAngle},
          {f(0.3), f(10.1), s.left_right, s.up_down, s.xAngle, s.yAngle}},
-        {"middle: pan", 1, -30, 25,
+        {"middle: pan",
+         1,
+         -30,
+         25,
          {s.in_out, s.zAngle, f(1.7) - 0.3, f(-0.45) - 0.25, s.xAngle, s.yAngle},
          {s.in_out, s.zAngle, f(1.7), f(-0.45), s.xAngle, s.yAngle}},
-        {"right: turn about x and y", 2, 10, -20,
+        {"right: turn about x and y",
+         2,
+         10,
+         -20,
          {s.in_out, s.zAngle, s.left_right, s.up_down, f(33.3) - 10.0, f(-12.7) + 5.0},
          {s.in_out, s.zAngle, s.left_right, s.up_down, f(33.3), f(-12.7)}},
         {"another button moves nothing", 3, 55, -70, s, s},
@@ -76,7 +91,7 @@ TEST(Drag, MovesFromThePressAnchors)
         EXPECT_EQ(downb, c.button);
         EXPECT_EQ(downx, 120);
         EXPECT_EQ(downy, 80);
-        agvHandleMotion(120 + c.dx / 2, 80 + c.dy / 2);  // an intermediate event changes nothing below
+        agvHandleMotion(120 + c.dx / 2, 80 + c.dy / 2);   // an intermediate event changes nothing below
         agvHandleMotion(120 + c.dx, 80 + c.dy);
         expect_camera(camera(), c.after_move);
         agvHandleMotion(120, 80);
@@ -144,7 +159,7 @@ TEST(Drag, AnotherButtonHoldsTheDragUntilItsRelease)
     agvHandleButton(0, kDown, 6, 6);   // ignored
     EXPECT_EQ(downb, 4);
     EXPECT_EQ(downx, 5);
-    agvHandleButton(0, kUp, 6, 6);     // not the dragging button
+    agvHandleButton(0, kUp, 6, 6);   // not the dragging button
     EXPECT_EQ(downb, 4);
     agvHandleMotion(100, 100);
     expect_camera(camera(), kStart);
@@ -182,4 +197,4 @@ TEST_F(DragRedisplayTest, MotionAsksTheMeshWindowToRedraw)
     EXPECT_TRUE(win.wait_for_display());
 }
 
-}  // namespace
+}   // namespace

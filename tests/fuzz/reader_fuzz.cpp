@@ -120,7 +120,7 @@ struct InWorkDir {
     }
 };
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -21,9 +21,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 struct BadFile {
     const char* what;
-    std::string data;          // the data file "cube"
-    const char* message;       // the line the reader prints
-    const char* problem;       // the caller's line
+    std::string data;   // the data file "cube"
+    const char* message;   // the line the reader prints
+    const char* problem;   // the caller's line
 };
 
 class BadDataFile : public BrickTest, public ::testing::WithParamInterface<BadFile> {};
@@ -77,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "cube: line 10: 'one' where a number belongs (y coordinate)", kBrreader},
         BadFile{"end of file inside the node section", kData.substr(0, kData.find("4 0.0 0.0 1.0")),
                 "cube: line 11: end of file where a number belongs (node number)", kBrreader},
-        BadFile{"load list without its closing number",
-                kData.substr(0, kData.find("-10\nnode no. with stress")),
+        BadFile{"load list without its closing number", kData.substr(0, kData.find("-10\nnode no. with stress")),
                 "cube: line 30: end of file where a number belongs (loaded node)", kBrreader},
         BadFile{"end of file before a header", kData.substr(0, kData.find("node with point load")),
                 "cube: line 28: end of file where the load header belongs", kBrreader},
@@ -203,8 +202,9 @@ TEST_F(BrickTest, SurfaceFileReplacesTheElements)
     dir.write("cube.con", "surface\n1\nelements\n0 7 6 5 4 3 2 1 0 0\n");
     const std::string out = load(dir, "cube\n");
     EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
-    EXPECT_NE(out.find("\n1\n\nconnectivity for element (   0)    7    6    5    4    3    2    1    0  with matl   0\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("\n1\n\nconnectivity for element (   0)    7    6    5    4    3    2    1    0  with matl   0\n"),
+        std::string::npos)
         << out;
     EXPECT_EQ(numel, 1);
     EXPECT_EQ(connecter[0], 7);
@@ -219,4 +219,4 @@ TEST_F(BrickTest, SurfaceFileWithNoElementsLeavesNothingToDraw)
     EXPECT_EQ(numnp, 8);
 }
 
-}  // namespace
+}   // namespace

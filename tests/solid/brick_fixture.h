@@ -119,6 +119,6 @@ protected:
     ktest::TempDir dir;
 };
 
-}  // namespace brick_test
+}   // namespace brick_test
 
 #endif

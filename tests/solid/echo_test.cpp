@@ -83,4 +83,4 @@ TEST_F(BrickTest, EchoOfThePostFileTail)
     EXPECT_EQ(out.find("stress for node: (   5)"), std::string::npos);
 }
 
-}  // namespace
+}   // namespace

@@ -11,9 +11,9 @@ namespace {
 struct FamilyCase {
     const char* name;
     const viewer::Model& (*model)();
-    std::string data;                 // two elements sharing nodes, with node stresses
-    std::vector<int> connect;         // what connecter holds after reading
-    const char* element_echo;         // the echo of element 1
+    std::string data;   // two elements sharing nodes, with node stresses
+    std::vector<int> connect;   // what connecter holds after reading
+    const char* element_echo;   // the echo of element 1
     const char* view_file;
     const char* prompt2;
 };
@@ -28,20 +28,30 @@ std::string model(int corners, const std::string& elements, int nodes, const std
 }
 
 const FamilyCase kFamilies[] = {
-    {"brick", brick::brick_model,
+    {"brick",
+     brick::brick_model,
      model(8, "0 0 1 2 3 4 5 6 7 0\n1 1 8 9 2 5 10 11 6 1\n", 12,
-           "0 0 0 0\n1 1 0 0\n2 1 1 0\n3 0 1 0\n4 0 0 1\n5 1 0 1\n6 1 1 1\n7 0 1 1\n8 2 0 0\n9 2 1 0\n10 2 0 1\n11 2 1 1\n"),
+           "0 0 0 0\n1 1 0 0\n2 1 1 0\n3 0 1 0\n4 0 0 1\n5 1 0 1\n6 1 1 1\n7 0 1 1\n8 2 0 0\n9 2 1 0\n10 2 0 1\n11 2 1 "
+           "1\n"),
      {0, 1, 2, 3, 4, 5, 6, 7, 1, 8, 9, 2, 5, 10, 11, 6},
-     "connectivity for element (   1)    1    8    9    2    5   10   11    6  with matl   1\n", "brview.dat",
+     "connectivity for element (   1)    1    8    9    2    5   10   11    6  with matl   1\n",
+     "brview.dat",
      "brick structural data? \n"},
-    {"tetrahedron", tetra::tetra_model, model(4, "0 0 1 2 3 0\n1 1 2 3 4 1\n", 5, "0 0 0 0\n1 1 0 0\n2 0 1 0\n3 0 0 1\n4 1 1 1\n"),
-     {0, 1, 2, 3, 1, 2, 3, 4}, "connectivity for element (   1)    1    2    3    4  with matl   1\n", "teview.dat",
+    {"tetrahedron",
+     tetra::tetra_model,
+     model(4, "0 0 1 2 3 0\n1 1 2 3 4 1\n", 5, "0 0 0 0\n1 1 0 0\n2 0 1 0\n3 0 0 1\n4 1 1 1\n"),
+     {0, 1, 2, 3, 1, 2, 3, 4},
+     "connectivity for element (   1)    1    2    3    4  with matl   1\n",
+     "teview.dat",
      "tetrahedral structural data? \n"},
-    {"wedge", wedge::wedge_model,
+    {"wedge",
+     wedge::wedge_model,
      model(6, "0 0 1 2 3 4 5 0\n1 1 6 2 4 7 5 1\n", 8,
            "0 0 0 0\n1 1 0 0\n2 0 1 0\n3 0 0 1\n4 1 0 1\n5 0 1 1\n6 1 1 0\n7 1 1 1\n"),
-     {0, 1, 2, 3, 4, 5, 1, 6, 2, 4, 7, 5}, "connectivity for element (   1)    1    6    2    4    7    5  with matl   1\n",
-     "weview.dat", "wedge structural data? \n"},
+     {0, 1, 2, 3, 4, 5, 1, 6, 2, 4, 7, 5},
+     "connectivity for element (   1)    1    6    2    4    7    5  with matl   1\n",
+     "weview.dat",
+     "wedge structural data? \n"},
 };
 
 class Families : public brick_test::BrickTest, public ::testing::WithParamInterface<FamilyCase> {
@@ -126,4 +136,4 @@ TEST_F(SolidBands, WedgeBandsArePerCorner)
     EXPECT_EQ(wedge::norm0, wedge::norm);   // one file only
 }
 
-}  // namespace
+}   // namespace

@@ -37,9 +37,9 @@ TEST_F(KeysTest, ToggleKeysFlipTheirFlag)
         int* flag;
     };
     const Case cases[] = {
-        {'a', &After_flag},        {'b', &Before_flag},     {'d', &AppliedDisp_flag}, {'f', &AppliedForce_flag},
-        {'j', &Outline_flag},      {'s', &CrossSection_flag}, {'t', &Transparent_flag}, {'x', &Axes_flag},
-        {'w', &Solid_flag},        {'p', &Perspective_flag}, {'r', &Render_flag},
+        {'a', &After_flag},   {'b', &Before_flag},       {'d', &AppliedDisp_flag}, {'f', &AppliedForce_flag},
+        {'j', &Outline_flag}, {'s', &CrossSection_flag}, {'t', &Transparent_flag}, {'x', &Axes_flag},
+        {'w', &Solid_flag},   {'p', &Perspective_flag},  {'r', &Render_flag},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("key ") + char(c.key));
@@ -104,8 +104,7 @@ TEST_F(KeysTest, ViewKeys)
              EXPECT_DOUBLE_EQ(ortho_left, -2.2);
              EXPECT_DOUBLE_EQ(ortho_top, 1.1);
          }},
-        {"p to orthographic centres the model", 'p',
-         [] { left_right = 3, up_down = 4, left_right0 = 1, up_down0 = 2; },
+        {"p to orthographic centres the model", 'p', [] { left_right = 3, up_down = 4, left_right0 = 1, up_down0 = 2; },
          [] {
              EXPECT_EQ(Perspective_flag, 0);
              EXPECT_EQ(left_right, 0.0);
@@ -190,9 +189,8 @@ TEST_F(KeysTest, ProjectionKeysReshapeTheMeshWindow)
         bool reshapes;
     };
     const Case cases[] = {
-        {'h', 1, false}, {'h', 0, true}, {'i', 1, false}, {'i', 0, true}, {'o', 1, false},
-        {'o', 0, true},  {'v', 1, false}, {'v', 0, true}, {'p', 1, true},  {'p', 0, true},
-        {'c', 0, false}, {'k', 0, false},
+        {'h', 1, false}, {'h', 0, true}, {'i', 1, false}, {'i', 0, true}, {'o', 1, false}, {'o', 0, true},
+        {'v', 1, false}, {'v', 0, true}, {'p', 1, true},  {'p', 0, true}, {'c', 0, false}, {'k', 0, false},
     };
     const viewer::Viewer v = counting_viewer();
     for (const Case& c : cases) {
@@ -221,7 +219,7 @@ TEST_F(KeysTest, UnboundKeysOnlyRunTheClosingRule)
         EXPECT_EQ(Solid_flag, 0);
         EXPECT_EQ(Before_flag, 1);
         EXPECT_EQ(input_color_flag, 1);   // recomputed
-        EXPECT_EQ(After_flag, 0);         // no post file
+        EXPECT_EQ(After_flag, 0);   // no post file
     }
 }
 
@@ -233,17 +231,29 @@ TEST_F(KeysTest, ClosingRule)
     };
     const Case cases[] = {
         // Strains and principal stresses always paint the undeformed mesh in one colour.
-        {1, 0, 1, 1}, {9, 0, 1, 1}, {16, 0, 1, 1}, {18, 0, 1, 1},
+        {1, 0, 1, 1},
+        {9, 0, 1, 1},
+        {16, 0, 1, 1},
+        {18, 0, 1, 1},
         // The data file's stresses and the displacements keep their colours without a post file.
-        {10, 0, 1, 0}, {15, 0, 1, 0}, {19, 0, 1, 0}, {21, 0, 1, 0},
+        {10, 0, 1, 0},
+        {15, 0, 1, 0},
+        {19, 0, 1, 0},
+        {21, 0, 1, 0},
         // With one, every quantity does.
-        {10, 1, 1, 1}, {15, 1, 0, 1}, {21, 1, 1, 1}, {29, 1, 1, 1},
+        {10, 1, 1, 1},
+        {15, 1, 0, 1},
+        {21, 1, 1, 1},
+        {29, 1, 1, 1},
         // Material, node and element always keep their colours.
-        {30, 1, 1, 0}, {31, 1, 1, 0}, {32, 0, 1, 0}, {32, 1, 0, 0},
+        {30, 1, 1, 0},
+        {31, 1, 1, 0},
+        {32, 0, 1, 0},
+        {32, 1, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("code " + std::to_string(c.color_choice) + " post " + std::to_string(c.post_flag) +
-                     " input " + std::to_string(c.input_flag));
+        SCOPED_TRACE("code " + std::to_string(c.color_choice) + " post " + std::to_string(c.post_flag) + " input " +
+                     std::to_string(c.input_flag));
         color_choice = c.color_choice;
         post_flag = c.post_flag;
         input_flag = c.input_flag;
@@ -487,4 +497,4 @@ TEST_F(KeysDeathTest, EscapeEndsWithStatus0AndQWithStatus1)
     EXPECT_EXIT(key('q'), ::testing::ExitedWithCode(1), "");
 }
 
-}  // namespace
+}   // namespace

@@ -102,4 +102,4 @@ TEST_F(MenuDeathTest, QuitEndsWithStatus0)
     EXPECT_EXIT(brMenuSelect(5), ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
+}   // namespace

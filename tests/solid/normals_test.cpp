@@ -27,10 +27,10 @@ const V kUnit = {9, 9, 9};
 struct NormalCase {
     const char* name;
     const viewer::Shape* shape;
-    std::vector<V> corners;      // corner j at node j
-    std::vector<int> connect;    // node of each corner
-    std::vector<V> normals;      // per triangle: a value, kInward, kUnit, or {0,0,0} for a short vector
-    int zero_length;             // "zero length vector" lines expected
+    std::vector<V> corners;   // corner j at node j
+    std::vector<int> connect;   // node of each corner
+    std::vector<V> normals;   // per triangle: a value, kInward, kUnit, or {0,0,0} for a short vector
+    int zero_length;   // "zero length vector" lines expected
 };
 
 bool same(const V& a, const V& b)
@@ -38,7 +38,8 @@ bool same(const V& a, const V& b)
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-const std::vector<V> kUnitCube = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+const std::vector<V> kUnitCube = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                  {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
 
 const std::vector<V> kUnitTetra = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 const double kThird = 0.5773502691896258;
@@ -54,7 +55,7 @@ std::vector<V> all(int n, V v)
     return std::vector<V>(static_cast<std::size_t>(n), v);
 }
 
-const std::vector<V> kCubeOut = {{0, 0, -1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}, {1, 0, 0},  {1, 0, 0},
+const std::vector<V> kCubeOut = {{0, 0, -1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}, {1, 0, 0}, {1, 0, 0},
                                  {0, 1, 0},  {0, 1, 0},  {-1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, 1}};
 
 std::vector<V> with_zero(std::vector<V> v, std::initializer_list<int> ks)
@@ -110,8 +111,8 @@ TEST_P(FaceNormals, OfOneElement)
             EXPECT_NEAR(length(got[k]), 1.0, 1e-15) << c.name << " triangle " << k;
             if (same(e, kInward)) {
                 const V& a = c.corners[c.connect[c.shape->tri[k][0]]];
-                const double towards = got[k].x * (centre.x - a.x) + got[k].y * (centre.y - a.y) +
-                                       got[k].z * (centre.z - a.z);
+                const double towards =
+                    got[k].x * (centre.x - a.x) + got[k].y * (centre.y - a.y) + got[k].z * (centre.z - a.z);
                 EXPECT_GT(towards, 0) << c.name << " triangle " << k;
             }
         } else {
@@ -130,20 +131,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NormalCase{"unit cube", &brick::brick_model().shape, kUnitCube, {0, 1, 2, 3, 4, 5, 6, 7}, kCubeOut, 0},
         // c0 c1 c2 c3 clockwise seen from c4 to c7: every normal points in.
-        NormalCase{"mirrored cube", &brick::brick_model().shape, kUnitCube, {4, 5, 6, 7, 0, 1, 2, 3}, all(12, kInward), 0},
+        NormalCase{
+            "mirrored cube", &brick::brick_model().shape, kUnitCube, {4, 5, 6, 7, 0, 1, 2, 3}, all(12, kInward), 0},
         // c6 = c7: triangles 6 and 11 hold both corners.
-        NormalCase{"collapsed cube", &brick::brick_model().shape, kUnitCube, {0, 1, 2, 3, 4, 5, 6, 6}, with_zero(all(12, kUnit), {6, 11}),
+        NormalCase{"collapsed cube",
+                   &brick::brick_model().shape,
+                   kUnitCube,
+                   {0, 1, 2, 3, 4, 5, 6, 6},
+                   with_zero(all(12, kUnit), {6, 11}),
                    2},
         NormalCase{"unit tetrahedron", &tetra::tetra_model().shape, kUnitTetra, {0, 1, 2, 3}, kTetraOut, 0},
         // c1 and c2 swapped: all four point in.
         NormalCase{"mirrored tetrahedron", &tetra::tetra_model().shape, kUnitTetra, {0, 2, 1, 3}, all(4, kInward), 0},
         // c2 = c3: triangles 2 and 3 hold both.
-        NormalCase{"collapsed tetrahedron", &tetra::tetra_model().shape, kUnitTetra, {0, 1, 2, 2}, with_zero(all(4, kUnit), {2, 3}), 2},
+        NormalCase{"collapsed tetrahedron",
+                   &tetra::tetra_model().shape,
+                   kUnitTetra,
+                   {0, 1, 2, 2},
+                   with_zero(all(4, kUnit), {2, 3}),
+                   2},
         NormalCase{"unit wedge", &wedge::wedge_model().shape, kUnitWedge, {0, 1, 2, 3, 4, 5}, kWedgeOut, 0},
         // The two triangular faces exchanged: all eight point in.
         NormalCase{"mirrored wedge", &wedge::wedge_model().shape, kUnitWedge, {3, 4, 5, 0, 1, 2}, all(8, kInward), 0},
         // c4 = c5: triangles 4 and 7 hold both.
-        NormalCase{"collapsed wedge", &wedge::wedge_model().shape, kUnitWedge, {0, 1, 2, 3, 4, 4}, with_zero(all(8, kUnit), {4, 7}), 2}),
+        NormalCase{"collapsed wedge",
+                   &wedge::wedge_model().shape,
+                   kUnitWedge,
+                   {0, 1, 2, 3, 4, 4},
+                   with_zero(all(8, kUnit), {4, 7}),
+                   2}),
     [](const ::testing::TestParamInfo<NormalCase>& i) {
         std::string n = i.param.name;
         for (char& ch : n)
@@ -157,7 +173,8 @@ TEST(FaceNormalsScale, UnchangedByAUniformScale)
     numel = 1;
     int conn[8] = {0, 1, 2, 3, 4, 5, 6, 7};
     double xyz[24], big[24];
-    const double skew[8][3] = {{0, 0, 0}, {2, 0.1, 0}, {2.2, 1.5, 0.2}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1.3}, {1, 1, 1}, {0, 1.2, 1}};
+    const double skew[8][3] = {{0, 0, 0}, {2, 0.1, 0}, {2.2, 1.5, 0.2}, {0, 1, 0},
+                               {0, 0, 1}, {1, 0, 1.3}, {1, 1, 1},       {0, 1.2, 1}};
     for (int i = 0; i < 24; ++i) {
         xyz[i] = skew[i / 3][i % 3];
         big[i] = 1000 * xyz[i];
@@ -179,4 +196,4 @@ TEST(FaceNormalsEmpty, NoElementsNoWork)
     EXPECT_EQ(brnormal_vectors(nullptr, nullptr, nullptr), 1);
 }
 
-}  // namespace
+}   // namespace

@@ -18,8 +18,8 @@ TEST_F(PanelMouseTest, HitTestAtTheNominalLayout)
         int y, row;
     };
     const Case rows[] = {
-        {-100, -1}, {9, -1}, {10, 0}, {24, 0}, {25, 1}, {190, 12}, {189, 11},
-        {669, 43}, {670, 44}, {684, 44}, {685, -1}, {5000, -1},
+        {-100, -1}, {9, -1},   {10, 0},   {24, 0},   {25, 1},   {190, 12},
+        {189, 11},  {669, 43}, {670, 44}, {684, 44}, {685, -1}, {5000, -1},
     };
     for (const Case& c : rows) EXPECT_EQ(viewer::panel_row(brick::brick_viewer(), c.y), c.row) << "y " << c.y;
     struct Column {
@@ -39,8 +39,16 @@ TEST_F(PanelMouseTest, HitTestAtHalfScale)
     struct Case {
         int y, row;
     };
-    const Case rows[] = {{1, -1}, {2, 0}, {9, 0}, {10, 1}, {16, 1}, {17, 2}, {ControlDiv_y[13], 12},
-                         {ControlDiv_y[13] - 1, 11}, {ControlDiv_y[46] - 1, 44}, {ControlDiv_y[46], -1}};
+    const Case rows[] = {{1, -1},
+                         {2, 0},
+                         {9, 0},
+                         {10, 1},
+                         {16, 1},
+                         {17, 2},
+                         {ControlDiv_y[13], 12},
+                         {ControlDiv_y[13] - 1, 11},
+                         {ControlDiv_y[46] - 1, 44},
+                         {ControlDiv_y[46], -1}};
     for (const Case& c : rows) EXPECT_EQ(viewer::panel_row(brick::brick_viewer(), c.y), c.row) << "y " << c.y;
     EXPECT_EQ(viewer::panel_column(24), 0);
     EXPECT_EQ(viewer::panel_column(25), 1);
@@ -71,7 +79,10 @@ TEST_F(PanelMouseTest, OptionRows)
     };
     const std::vector<Case> cases = {
         {2, 0, {&Solid_flag}, {0}, {1}},
-        {2, 1, {&Solid_flag, &Outline_flag, &Node_flag, &Element_flag, &Material_flag}, {1, 0, 1, 0, 0},
+        {2,
+         1,
+         {&Solid_flag, &Outline_flag, &Node_flag, &Element_flag, &Material_flag},
+         {1, 0, 1, 0, 0},
          {0, 1, 0, 0, 0}},
         {6, 0, {&AppliedDisp_flag, &Element_flag}, {0, 1}, {1, 0}},
         {6, 1, {&AppliedDisp_flag}, {1}, {0}},
@@ -102,9 +113,9 @@ TEST_F(PanelMouseTest, RotateAndMoveRows)
         double change;
     };
     const Case cases[] = {
-        {11, 0, &xAngle, -5}, {11, 1, &xAngle, 5},      {12, 0, &yAngle, -5},   {12, 1, &yAngle, 5},
-        {13, 0, &zAngle, -5}, {13, 1, &zAngle, 5},      {16, 0, &left_right, -0.5}, {16, 1, &left_right, 0.5},
-        {17, 0, &up_down, -0.25}, {17, 1, &up_down, 0.25}, {18, 0, &in_out, -2}, {18, 1, &in_out, 2},
+        {11, 0, &xAngle, -5},     {11, 1, &xAngle, 5},     {12, 0, &yAngle, -5},       {12, 1, &yAngle, 5},
+        {13, 0, &zAngle, -5},     {13, 1, &zAngle, 5},     {16, 0, &left_right, -0.5}, {16, 1, &left_right, 0.5},
+        {17, 0, &up_down, -0.25}, {17, 1, &up_down, 0.25}, {18, 0, &in_out, -2},       {18, 1, &in_out, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row) + " column " + std::to_string(c.column));
@@ -150,9 +161,9 @@ TEST_F(PanelMouseTest, RowsWithoutActionAndOtherButtonsChangeNothing)
     struct Where {
         int row, column, button;
     };
-    const Where where[] = {{0, 0, 0}, {1, 1, 0}, {9, 0, 0}, {10, 1, 0}, {15, 0, 0}, {20, 0, 0}, {21, 1, 0},
-                           {22, 0, 0}, {27, 0, 0}, {28, 0, 0}, {28, 1, 0}, {23, 1, 0}, {2, 2, 0}, {30, 2, 0},
-                           {2, 0, 1}, {30, 0, 1}, {2, 0, 2}, {11, 1, 3}};
+    const Where where[] = {{0, 0, 0},  {1, 1, 0},  {9, 0, 0},  {10, 1, 0}, {15, 0, 0}, {20, 0, 0},
+                           {21, 1, 0}, {22, 0, 0}, {27, 0, 0}, {28, 0, 0}, {28, 1, 0}, {23, 1, 0},
+                           {2, 2, 0},  {30, 2, 0}, {2, 0, 1},  {30, 0, 1}, {2, 0, 2},  {11, 1, 3}};
     for (const Where& w : where) {
         SCOPED_TRACE("row " + std::to_string(w.row) + " column " + std::to_string(w.column) + " button " +
                      std::to_string(w.button));
@@ -180,7 +191,7 @@ TEST_F(PanelMouseTest, HalfStepCountersMoveTheChoiceEveryOtherEvent)
         const char* what;
         std::vector<int> columns;   // 0 Next, 1 Last
         std::vector<int> choices;   // after each event
-        std::vector<double> f;      // node_choicef after each event
+        std::vector<double> f;   // node_choicef after each event
     };
     const std::vector<Case> cases = {
         {"Next from -1", {0, 0, 0, 0, 0, 0, 0, 0}, {-1, 0, 0, 0, 1, 1, 1, 2}, {0.5, 1, 0, 0.5, 1, 0, 0.5, 1}},
@@ -307,9 +318,8 @@ TEST_F(PanelMouseTest, HighlightsMirrorTheOptionFlags)
         int row;
         int* flag;
     };
-    const Mirror mirrors[] = {{2, &Solid_flag},       {6, &AppliedDisp_flag}, {7, &AppliedForce_flag},
-                              {8, &Axes_flag},        {23, &Before_flag},     {24, &After_flag},
-                              {25, &Both_flag}};
+    const Mirror mirrors[] = {{2, &Solid_flag},   {6, &AppliedDisp_flag}, {7, &AppliedForce_flag}, {8, &Axes_flag},
+                              {23, &Before_flag}, {24, &After_flag},      {25, &Both_flag}};
     color_choice = 19;
     for (int value = 0; value < 2; ++value) {
         for (const Mirror& m : mirrors) *m.flag = value;
@@ -333,10 +343,9 @@ TEST_F(PanelMouseTest, QuantityBands)
         int first, second;   // codes chosen in each column; 0: none
     };
     const Case cases[] = {
-        {28, 0, 0},   {29, 10, 1},  {30, 11, 2},  {31, 12, 3},  {32, 13, 4},  {33, 14, 5},
-        {34, 15, 6},  {35, 16, 7},  {36, 16, 7},  {37, 16, 7},  {38, 17, 8},  {39, 18, 9},
-        {40, 18, 9},  {41, 19, 19}, {42, 19, 19}, {43, 20, 20}, {44, 21, 21}, {45, 21, 21},
-        {60, 21, 21},
+        {28, 0, 0},   {29, 10, 1},  {30, 11, 2},  {31, 12, 3},  {32, 13, 4},  {33, 14, 5}, {34, 15, 6},
+        {35, 16, 7},  {36, 16, 7},  {37, 16, 7},  {38, 17, 8},  {39, 18, 9},  {40, 18, 9}, {41, 19, 19},
+        {42, 19, 19}, {43, 20, 20}, {44, 21, 21}, {45, 21, 21}, {60, 21, 21},
     };
     for (const Case& c : cases)
         for (int column = 0; column < 2; ++column) {
@@ -432,8 +441,7 @@ TEST_F(PanelMouseTest, AmplifyReportsFailedNormals)
 {
     calls.result = 0;
     const viewer::Viewer v = counting_viewer();
-    const std::string out =
-        ktest::capture_stdout([&] { viewer::control_mouse(v, 0, 0, column_x(0), row_y(26)); });
+    const std::string out = ktest::capture_stdout([&] { viewer::control_mouse(v, 0, 0, column_x(0), row_y(26)); });
     EXPECT_EQ(out, " Problems with normal_vectors \n");
     EXPECT_NEAR(amplify_factor, 1.1, 1e-12);
     EXPECT_STREQ(AmplifyData, " 1.100e+00 ");
@@ -468,4 +476,4 @@ TEST_F(PanelMouseTest, ReadOutsAreCutToTheirLines)
     EXPECT_STREQ(RotateData[1], "    0.00 ");
 }
 
-}  // namespace
+}   // namespace

@@ -30,11 +30,10 @@ TEST_F(PanelTextsTest, InitialRows)
 {
     // Lengths of the left and right cell of each row.
     const int lengths[45][2] = {
-        {17, 0}, {0, 0},  {4, 14}, {13, 7}, {13, 10}, {13, 11}, {4, 22}, {4, 22}, {4, 13}, {0, 0},
-        {19, 0}, {4, 17}, {4, 17}, {4, 17}, {6, 0},   {17, 0},  {4, 17}, {4, 17}, {4, 17}, {6, 0},
-        {0, 0},  {21, 0}, {0, 0},  {7, 17}, {6, 0},   {5, 0},   {4, 16}, {0, 0},  {8, 7},  {3, 12},
-        {3, 12}, {3, 12}, {3, 12}, {3, 12}, {3, 12},  {10, 5},  {8, 7},  {4, 11}, {4, 11}, {4, 11},
-        {0, 15}, {0, 15}, {4, 11}, {4, 11}, {4, 11},
+        {17, 0}, {0, 0},  {4, 14}, {13, 7}, {13, 10}, {13, 11}, {4, 22}, {4, 22}, {4, 13}, {0, 0},  {19, 0}, {4, 17},
+        {4, 17}, {4, 17}, {6, 0},  {17, 0}, {4, 17},  {4, 17},  {4, 17}, {6, 0},  {0, 0},  {21, 0}, {0, 0},  {7, 17},
+        {6, 0},  {5, 0},  {4, 16}, {0, 0},  {8, 7},   {3, 12},  {3, 12}, {3, 12}, {3, 12}, {3, 12}, {3, 12}, {10, 5},
+        {8, 7},  {4, 11}, {4, 11}, {4, 11}, {0, 15},  {0, 15},  {4, 11}, {4, 11}, {4, 11},
     };
     for (int r = 0; r < 45; ++r) {
         EXPECT_EQ(std::strlen(ControlText[2 * r]), static_cast<std::size_t>(lengths[r][0])) << "row " << r;
@@ -48,11 +47,11 @@ TEST_F(PanelTextsTest, InitialRows)
         const char* right;
     };
     const Words words[] = {
-        {2, "On", "Off"},   {6, "On", "Off"},    {7, "On", "Off"},   {8, "On", "Off"},     {11, "-x", "+x"},
-        {12, "-y", "+y"},   {13, "-z", "+z"},    {16, "-x", "+x"},   {17, "-y", "+y"},     {18, "-z", "+z"},
-        {26, "+", "-"},     {29, "XX", "XX"},    {34, "YZ", "YZ"},   {37, "I", "I"},       {39, "III", "III"},
-        {3, "On", nullptr}, {23, "Before", nullptr}, {24, "After", nullptr}, {25, "Both", nullptr},
-        {42, "X", nullptr}, {44, "Z", nullptr},
+        {2, "On", "Off"},   {6, "On", "Off"},        {7, "On", "Off"},       {8, "On", "Off"},      {11, "-x", "+x"},
+        {12, "-y", "+y"},   {13, "-z", "+z"},        {16, "-x", "+x"},       {17, "-y", "+y"},      {18, "-z", "+z"},
+        {26, "+", "-"},     {29, "XX", "XX"},        {34, "YZ", "YZ"},       {37, "I", "I"},        {39, "III", "III"},
+        {3, "On", nullptr}, {23, "Before", nullptr}, {24, "After", nullptr}, {25, "Both", nullptr}, {42, "X", nullptr},
+        {44, "Z", nullptr},
     };
     for (const Words& w : words) {
         const std::string row = std::string(ControlText[2 * w.row]) + ControlText[2 * w.row + 1];
@@ -85,8 +84,8 @@ TEST_F(PanelTextsTest, InitialReadOutsAndNothingHighlighted)
 void distinct_bounds()
 {
     double brick::SDIM::*const members[9] = {&brick::SDIM::xx, &brick::SDIM::yy, &brick::SDIM::zz,
-                                              &brick::SDIM::xy, &brick::SDIM::zx, &brick::SDIM::yz,
-                                              &brick::SDIM::I,  &brick::SDIM::II, &brick::SDIM::III};
+                                             &brick::SDIM::xy, &brick::SDIM::zx, &brick::SDIM::yz,
+                                             &brick::SDIM::I,  &brick::SDIM::II, &brick::SDIM::III};
     for (int k = 0; k < 9; ++k) {
         for (int c = 0; c < 9; ++c) {
             strain_div[k].*members[c] = 1 + k + 10 * c;
@@ -216,8 +215,8 @@ TEST_F(PanelTextsTest, NodeBoxFollowsTheMeshShown)
         EXPECT_STREQ(BoxText, "Node");
         EXPECT_EQ(Node_flag, 1);
         const std::vector<std::string> want = {
-            "   6 ", "", "coord x", "", " 1.000e+00 ", "", "coord y", "", " 1.000e+00 ",
-            "",      "coord z", "", c.z, "", " ", "", " ", "",
+            "   6 ",   "", "coord x", "", " 1.000e+00 ", "", "coord y", "", " 1.000e+00 ", "",
+            "coord z", "", c.z,       "", " ",           "", " ",       "",
         };
         EXPECT_EQ(lines(), want);
     }
@@ -290,9 +289,12 @@ TEST_F(PanelTextsTest, ChoicesOutsideTheModelShowOnlyTheNumber)
         const char* number;
     };
     const Case cases[] = {
-        {31, &node_choice, -1, "  -1 "},   {31, &node_choice, 8, "   8 "},
-        {32, &ele_choice, -1, "  -1 "},    {32, &ele_choice, 1, "   1 "},
-        {30, &matl_choice, -1, "  -1 "},   {30, &matl_choice, 1, "   1 "},
+        {31, &node_choice, -1, "  -1 "},
+        {31, &node_choice, 8, "   8 "},
+        {32, &ele_choice, -1, "  -1 "},
+        {32, &ele_choice, 1, "   1 "},
+        {30, &matl_choice, -1, "  -1 "},
+        {30, &matl_choice, 1, "   1 "},
         {31, &node_choice, -2147483647 - 1, "-2147483648 "},
         {32, &ele_choice, 2147483647, "2147483647 "},
     };
@@ -334,4 +336,4 @@ TEST_F(PanelTextsTest, HugeValuesFitTheirLines)
     EXPECT_STREQ(BoxData[0], "       inf ");
 }
 
-}  // namespace
+}   // namespace

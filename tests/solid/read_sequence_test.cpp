@@ -134,4 +134,4 @@ TEST_F(BrickTest, ReloadReplacesTheModelAndClosesItsFiles)
     EXPECT_EQ(open_files(), before);
 }
 
-}  // namespace
+}   // namespace

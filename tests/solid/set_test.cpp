@@ -68,4 +68,4 @@ TEST_F(BrickTest, LoadArrowsHaveOneLength)
     EXPECT_NEAR(vec0[2].y, 1.2, 1e-12);
 }
 
-}  // namespace
+}   // namespace

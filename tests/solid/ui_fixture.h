@@ -36,8 +36,14 @@ inline viewer::Viewer counting_viewer()
 
 // A y inside text row r and an x inside column c (0 or 1; 2 is right of
 // both) at the nominal layout (rows 15 pixels from y = 10, columns 50 and 110).
-inline int row_y(int r) { return 15 * r + 12; }
-inline int column_x(int c) { return c == 0 ? 20 : c == 1 ? 80 : 200; }
+inline int row_y(int r)
+{
+    return 15 * r + 12;
+}
+inline int column_x(int c)
+{
+    return c == 0 ? 20 : c == 1 ? 80 : 200;
+}
 
 // One left-button event on a row and column; a click is two of them.
 inline void event(int r, int c, int button = 0)
@@ -55,7 +61,10 @@ inline void click(int r, int c)
 class HandModel {
 public:
     HandModel(int nodes, int elements, int materials, int corners = 8)
-        : coord_(3 * nodes), connecter_(corners * elements), el_matl_(elements), matl_(materials),
+        : coord_(3 * nodes),
+          connecter_(corners * elements),
+          el_matl_(elements),
+          matl_(materials),
           saved_{coord, coord0, connecter, el_matl_color, brick::matl_crtl}
     {
         coord = coord0 = coord_.data();
@@ -122,6 +131,6 @@ protected:
     }
 };
 
-}  // namespace ui_test
+}   // namespace ui_test
 
 #endif

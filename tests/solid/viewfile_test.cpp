@@ -135,8 +135,8 @@ TEST_F(BrickTest, EditedViewFileSetsTheScalesAndTheView)
     ktest::ScopedChdir cd(dir.path());
     const std::string out = ktest::capture_stdout([] {
         brReGetparameter();
-        brset(bc, connecter, force, force_vec0, strain_node, brick::strain_color, stress_node, brick::stress_color,
-              U, U_color);
+        brset(bc, connecter, force, force_vec0, strain_node, brick::strain_color, stress_node, brick::stress_color, U,
+              U_color);
     });
     EXPECT_NE(out.find("stress xx                3         4    0.000000e+00   1.000000e+02\n"), std::string::npos);
     EXPECT_DOUBLE_EQ(max_stress.xx, 100.0);
@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, RescaleLadder,
                          ::testing::Values(RescaleCase{10, 1.0}, RescaleCase{10.5, 10}, RescaleCase{100, 10},
                                            RescaleCase{100.5, 100}, RescaleCase{1.5e5, 100000},
                                            RescaleCase{5e7, 100000}, RescaleCase{1, 1.0}, RescaleCase{0.5, 0.1},
-                                           RescaleCase{0.1, 0.1}, RescaleCase{0.05, 0.01},
-                                           RescaleCase{1e-5, 0.00001}, RescaleCase{0, 0.000001}));
+                                           RescaleCase{0.1, 0.1}, RescaleCase{0.05, 0.01}, RescaleCase{1e-5, 0.00001},
+                                           RescaleCase{0, 0.000001}));
 
 struct AxesCase {
     double xmin, xmax;
@@ -245,4 +245,4 @@ TEST_F(BrickTest, EmptyModelGivesFiniteValues)
         EXPECT_TRUE(std::isfinite(v)) << v;
 }
 
-}  // namespace
+}   // namespace

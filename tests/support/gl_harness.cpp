@@ -65,7 +65,7 @@ void reshape_trampoline(int w, int h)
     }
 }
 
-}  // namespace
+}   // namespace
 
 bool gl_init(std::string* why)
 {
@@ -74,8 +74,9 @@ bool gl_init(std::string* why)
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         if (why)
-            *why = "DISPLAY is not set: the GL tests need an X display "
-                   "(run them under scripts/with-xvfb, or start Xvfb and set DISPLAY)";
+            *why =
+                "DISPLAY is not set: the GL tests need an X display "
+                "(run them under scripts/with-xvfb, or start Xvfb and set DISPLAY)";
         return false;
     }
     static char prog[] = "korvat_gl_tests";
@@ -165,10 +166,22 @@ void GlWindow::make_current() const
     if (id_ != 0) glutSetWindow(id_);
 }
 
-int GlWindow::width() const { return id_ ? data_of(id_).width : 0; }
-int GlWindow::height() const { return id_ ? data_of(id_).height : 0; }
-int GlWindow::display_count() const { return id_ ? data_of(id_).displays : 0; }
-int GlWindow::reshape_count() const { return id_ ? data_of(id_).reshapes : 0; }
+int GlWindow::width() const
+{
+    return id_ ? data_of(id_).width : 0;
+}
+int GlWindow::height() const
+{
+    return id_ ? data_of(id_).height : 0;
+}
+int GlWindow::display_count() const
+{
+    return id_ ? data_of(id_).displays : 0;
+}
+int GlWindow::reshape_count() const
+{
+    return id_ ? data_of(id_).reshapes : 0;
+}
 
 void GlWindow::set_display(std::function<void()> display)
 {
@@ -224,8 +237,7 @@ namespace {
 // swap. (Mesa's software renderer keeps no GL front buffer for a
 // double-buffered window, so glReadPixels of GL_FRONT cannot tell.) Xlib is
 // reached through the symbols freeglut already loaded.
-using GetImageFn = XImage* (*)(Display*, Drawable, int, int, unsigned int, unsigned int,
-                               unsigned long, int);
+using GetImageFn = XImage* (*)(Display*, Drawable, int, int, unsigned int, unsigned int, unsigned long, int);
 using SyncFn = int (*)(Display*, Bool);
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using SetErrorHandlerFn = ErrorHandler (*)(ErrorHandler);
@@ -264,8 +276,8 @@ std::vector<RGB> read_shown(int x, int y, int w, int h)
     x_error = false;
     const ErrorHandler old = set_handler(note_x_error);
     // X rows run from the top.
-    XImage* img = get_image(display, window, x, height - y - h, static_cast<unsigned>(w),
-                            static_cast<unsigned>(h), AllPlanes, ZPixmap);
+    XImage* img = get_image(display, window, x, height - y - h, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
     sync(display, False);
     set_handler(old);
     if (!img || x_error) {
@@ -286,7 +298,7 @@ std::vector<RGB> read_shown(int x, int y, int w, int h)
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 std::string window_title()
 {
@@ -353,7 +365,7 @@ std::vector<FbPrimitive> feedback(const std::function<void()>& draw)
         glRenderMode(GL_FEEDBACK);
         draw();
         const GLint n = glRenderMode(GL_RENDER);
-        if (n < 0) continue;  // overflow: again with a larger buffer
+        if (n < 0) continue;   // overflow: again with a larger buffer
 
         std::vector<FbPrimitive> prims;
         std::size_t i = 0;
@@ -361,8 +373,13 @@ std::vector<FbPrimitive> feedback(const std::function<void()>& draw)
         auto take_vertex = [&](FbPrimitive& p) {
             FbVertex v;
             if (i + 7 > end) return false;
-            v.x = buf[i]; v.y = buf[i + 1]; v.z = buf[i + 2];
-            v.r = buf[i + 3]; v.g = buf[i + 4]; v.b = buf[i + 5]; v.a = buf[i + 6];
+            v.x = buf[i];
+            v.y = buf[i + 1];
+            v.z = buf[i + 2];
+            v.r = buf[i + 3];
+            v.g = buf[i + 4];
+            v.b = buf[i + 5];
+            v.a = buf[i + 6];
             i += 7;
             p.v.push_back(v);
             return true;
@@ -372,25 +389,41 @@ std::vector<FbPrimitive> feedback(const std::function<void()>& draw)
             FbPrimitive p;
             int count = 0;
             switch (token) {
-            case GL_POINT_TOKEN: p.type = PrimType::Point; count = 1; break;
-            case GL_LINE_TOKEN: p.type = PrimType::Line; count = 2; break;
-            case GL_LINE_RESET_TOKEN: p.type = PrimType::LineReset; count = 2; break;
+            case GL_POINT_TOKEN:
+                p.type = PrimType::Point;
+                count = 1;
+                break;
+            case GL_LINE_TOKEN:
+                p.type = PrimType::Line;
+                count = 2;
+                break;
+            case GL_LINE_RESET_TOKEN:
+                p.type = PrimType::LineReset;
+                count = 2;
+                break;
             case GL_POLYGON_TOKEN:
                 p.type = PrimType::Polygon;
                 if (i >= end) return prims;
                 count = static_cast<int>(buf[i++]);
                 break;
-            case GL_BITMAP_TOKEN: p.type = PrimType::Bitmap; count = 1; break;
-            case GL_DRAW_PIXEL_TOKEN: p.type = PrimType::DrawPixel; count = 1; break;
-            case GL_COPY_PIXEL_TOKEN: p.type = PrimType::CopyPixel; count = 1; break;
+            case GL_BITMAP_TOKEN:
+                p.type = PrimType::Bitmap;
+                count = 1;
+                break;
+            case GL_DRAW_PIXEL_TOKEN:
+                p.type = PrimType::DrawPixel;
+                count = 1;
+                break;
+            case GL_COPY_PIXEL_TOKEN:
+                p.type = PrimType::CopyPixel;
+                count = 1;
+                break;
             case GL_PASS_THROUGH_TOKEN:
                 p.type = PrimType::PassThrough;
                 if (i >= end) return prims;
                 p.pass_value = buf[i++];
                 break;
-            default:
-                ADD_FAILURE() << "unknown feedback token " << token;
-                return prims;
+            default: ADD_FAILURE() << "unknown feedback token " << token; return prims;
             }
             for (int k = 0; k < count; ++k)
                 if (!take_vertex(p)) return prims;
@@ -449,4 +482,4 @@ void GlTest::SetUp()
     color_gr_reset();
 }
 
-}  // namespace ktest
+}   // namespace ktest

@@ -36,7 +36,7 @@ struct WindowOptions {
     int height = 320;
     int x = 0;
     int y = 0;
-    unsigned int mode = 0;  // GLUT display mode bits
+    unsigned int mode = 0;   // GLUT display mode bits
     std::function<void()> display;
     std::function<void(int, int)> reshape;
 };
@@ -122,7 +122,7 @@ struct FbVertex {
 struct FbPrimitive {
     PrimType type = PrimType::Point;
     std::vector<FbVertex> v;   // 1 for points, 2 for lines, n for polygons
-    float pass_value = 0;      // for PassThrough
+    float pass_value = 0;   // for PassThrough
 };
 // Runs draw under glRenderMode(GL_FEEDBACK) and returns what reached the
 // rasteriser. draw may run more than once if the buffer overflows.
@@ -151,6 +151,6 @@ protected:
     void SetUp() override;
 };
 
-}  // namespace ktest
+}   // namespace ktest
 
 #endif

@@ -99,4 +99,4 @@ ScopedPromptInput::~ScopedPromptInput()
     if (own_) std::fclose(own_);
 }
 
-}  // namespace ktest
+}   // namespace ktest

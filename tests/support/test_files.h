@@ -54,7 +54,7 @@ bool file_exists(const std::string& path);
 class ScopedPromptInput {
 public:
     explicit ScopedPromptInput(const std::string& answers);
-    explicit ScopedPromptInput(std::FILE* stream);  // not closed here
+    explicit ScopedPromptInput(std::FILE* stream);   // not closed here
     ~ScopedPromptInput();
     ScopedPromptInput(const ScopedPromptInput&) = delete;
     ScopedPromptInput& operator=(const ScopedPromptInput&) = delete;
@@ -64,6 +64,6 @@ private:
     std::FILE* own_ = nullptr;
 };
 
-}  // namespace ktest
+}   // namespace ktest
 
 #endif

@@ -132,10 +132,10 @@ TEST_F(IvExport, OneBrick)
     EXPECT_EQ(listing(dir.path()), "brick.iv cube norms ");
 
     // The prompt, the reader's echo, then the blank lines and the time.
-    EXPECT_EQ(r.out.rfind(std::string(kPrompt) + "number of elements:1 nodes:8 materials:1 modes:0 dof:24\n", 0),
-              0u)
+    EXPECT_EQ(r.out.rfind(std::string(kPrompt) + "number of elements:1 nodes:8 materials:1 modes:0 dof:24\n", 0), 0u)
         << r.out;
-    EXPECT_NE(r.out.find("force vector for node: ( -10)\n\n\n\n\n\n \n\n\n elapsed CPU = "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("force vector for node: ( -10)\n\n\n\n\n\n \n\n\n elapsed CPU = "), std::string::npos)
+        << r.out;
     EXPECT_TRUE(std::regex_search(r.out, std::regex("\n elapsed CPU = [0-9]+\\.[0-9]{6}\n\n$"))) << r.out;
     EXPECT_EQ(r.out.find("zero length vector"), std::string::npos);
     EXPECT_EQ(r.out.find("Problems"), std::string::npos);
@@ -181,8 +181,8 @@ TEST_F(IvExport, TwoBricks)
 TEST_F(IvExport, DegenerateBrickOnOneNode)
 {
     const ToolRun r = run("point",
-                      "one node\n1 1 1 0\nmaterials\n0 1.0 0.3 1.0\nelements\n0 0 0 0 0 0 0 0 0 0\n"
-                      "nodes\n0 2.5 -3.25 7.0\nx\n-1\ny\n-1\nz\n-1\nloads\n-1\n");
+                          "one node\n1 1 1 0\nmaterials\n0 1.0 0.3 1.0\nelements\n0 0 0 0 0 0 0 0 0 0\n"
+                          "nodes\n0 2.5 -3.25 7.0\nx\n-1\ny\n-1\nz\n-1\nloads\n-1\n");
     EXPECT_EQ(r.status, 0) << r.out;
     const char* const indices =
         "\t\t0, 0, 0, -1, 0, 0, 0, \n"
@@ -216,8 +216,9 @@ TEST_F(IvExport, ReplacesEarlierFilesAndLinks)
 {
     dir.write("target", "not a scene\n");
     ASSERT_EQ(symlink("target", dir.file("brick.iv").c_str()), 0);
-    dir.write("norms", "1 2 3\n4 5 6\n7 8 9\n10 11 12\n13 14 15\n16 17 18\n19 20 21\n22 23 24\n25 26 27\n"
-                       "28 29 30\n31 32 33\n34 35 36\n37 38 39\n40 41 42\n");
+    dir.write("norms",
+              "1 2 3\n4 5 6\n7 8 9\n10 11 12\n13 14 15\n16 17 18\n19 20 21\n22 23 24\n25 26 27\n"
+              "28 29 30\n31 32 33\n34 35 36\n37 38 39\n40 41 42\n");
     const ToolRun r = run("cube", kCube);
     EXPECT_EQ(r.status, 0) << r.out;
     struct stat st;
@@ -235,7 +236,7 @@ struct WriteFailure {
     const char* what;
     const char* directory;   // the name made a folder
     const char* message;
-    const char* listing;     // what the folder holds afterwards
+    const char* listing;   // what the folder holds afterwards
 };
 void PrintTo(const WriteFailure& c, std::ostream* os)
 {
@@ -262,14 +263,12 @@ TEST_P(IvExportWriteFailure, Reported)
 }
 
 // A scene that cannot be written is found out before anything is written.
-INSTANTIATE_TEST_SUITE_P(Cases, IvExportWriteFailure,
-                         ::testing::Values(WriteFailure{"scene", "brick.iv",
-                                                        "brick.iv: cannot replace the file: Is a directory",
-                                                        "brick.iv cube "},
-                                           WriteFailure{"scratch", "norms",
-                                                        "norms: cannot replace the file: Is a directory",
-                                                        "brick.iv cube norms "}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IvExportWriteFailure,
+    ::testing::Values(
+        WriteFailure{"scene", "brick.iv", "brick.iv: cannot replace the file: Is a directory", "brick.iv cube "},
+        WriteFailure{"scratch", "norms", "norms: cannot replace the file: Is a directory", "brick.iv cube norms "}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Data files that cannot be read: one line naming the file and the line,
 // status 1, and no scene (an earlier one stays).
@@ -322,22 +321,21 @@ std::string cube_lines(int n)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IvExportBadData,
-    ::testing::Values(
-        BadData{"Empty", "", "cube: line 1: end of file where a line belongs (title)", false},
-        BadData{"NegativeCount", cube_with("1 8 1 0", "-1 8 1 0"), "cube: line 2: the number of elements is negative",
-                false},
-        BadData{"NoElements", cube_with("1 8 1 0", "0 8 1 0"),
-                "cube: line 2: the model has no elements; brick.iv is not written", false},
-        BadData{"NoNodes", cube_with("1 8 1 0", "1 0 1 0"),
-                "cube: line 2: the model has no nodes; brick.iv is not written", false},
-        BadData{"CountsTooLarge", cube_with("1 8 1 0", "1 8 1000000 0"),
-                "cube: line 2: the counts are more than the file can hold", false},
-        BadData{"WordInCounts", cube_with("1 8 1 0", "1 eight 1 0"),
-                "cube: line 2: 'eight' where a whole number belongs (number of nodes)", false},
-        BadData{"EndsInNodes", cube_lines(11), "cube: line 11: end of file where a number belongs (node number)",
-                true},
-        BadData{"NodeOutOfRange", cube_with("0 0 1 2 3 4 5 6 7 0", "0 0 1 2 3 4 5 6 8 0"),
-                "cube: line 6: node number 8 is out of the range 0 to 7", true}),
+    ::testing::Values(BadData{"Empty", "", "cube: line 1: end of file where a line belongs (title)", false},
+                      BadData{"NegativeCount", cube_with("1 8 1 0", "-1 8 1 0"),
+                              "cube: line 2: the number of elements is negative", false},
+                      BadData{"NoElements", cube_with("1 8 1 0", "0 8 1 0"),
+                              "cube: line 2: the model has no elements; brick.iv is not written", false},
+                      BadData{"NoNodes", cube_with("1 8 1 0", "1 0 1 0"),
+                              "cube: line 2: the model has no nodes; brick.iv is not written", false},
+                      BadData{"CountsTooLarge", cube_with("1 8 1 0", "1 8 1000000 0"),
+                              "cube: line 2: the counts are more than the file can hold", false},
+                      BadData{"WordInCounts", cube_with("1 8 1 0", "1 eight 1 0"),
+                              "cube: line 2: 'eight' where a whole number belongs (number of nodes)", false},
+                      BadData{"EndsInNodes", cube_lines(11),
+                              "cube: line 11: end of file where a number belongs (node number)", true},
+                      BadData{"NodeOutOfRange", cube_with("0 0 1 2 3 4 5 6 7 0", "0 0 1 2 3 4 5 6 8 0"),
+                              "cube: line 6: node number 8 is out of the range 0 to 7", true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(IvExportOpen, MissingFileOrFolder)
@@ -352,4 +350,4 @@ TEST(IvExportOpen, MissingFileOrFolder)
     EXPECT_EQ(listing(dir.path()), "folder ");
 }
 
-}  // namespace
+}   // namespace

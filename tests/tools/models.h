@@ -73,6 +73,6 @@ inline const char* const kTwoBricks =
     "5 1.0 2.0 3.0 4.0 5.0 6.0\n"
     "-10\n";
 
-}  // namespace tools_test
+}   // namespace tools_test
 
 #endif

@@ -201,18 +201,18 @@ const std::string kHead = "      numel numnp nmat    This is the patch test \n "
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatchListShort,
-    ::testing::Values(
-        ShortFile{"Empty", "", kHead + "\n", "patch: line 1: end of file where a line belongs (title)"},
-        ShortFile{"NoMaterials", patch_lines(2), kHead + "       4    9    2    2\n \n",
-                  "patch: line 2: end of file where the material header belongs"},
-        ShortFile{"NegativeCount", patch_with("4 9 2 2", "4 -9 2 2"), kHead + "\n",
-                  "patch: line 2: the number of nodes is negative"},
-        ShortFile{"InsideANode", patch_lines(14) + "3 0.0", listed_to("2    1.0000") + "3 \n",
-                  "patch: line 15: end of file where a number belongs (y coordinate)"},
-        ShortFile{"NoTopNodes", patch_lines(20), listed_to("8    1.0000    1.0000   -0.2750"),
-                  "patch: line 20: end of file where the top node header belongs"},
-        ShortFile{"WordForANumber", patch_with("5 1.0 0.5 5.0", "5 1.0 half 5.0"), listed_to("4    0.5000") + "5 \n",
-                  "patch: line 17: 'half' where a number belongs (y coordinate)"}),
+    ::testing::Values(ShortFile{"Empty", "", kHead + "\n", "patch: line 1: end of file where a line belongs (title)"},
+                      ShortFile{"NoMaterials", patch_lines(2), kHead + "       4    9    2    2\n \n",
+                                "patch: line 2: end of file where the material header belongs"},
+                      ShortFile{"NegativeCount", patch_with("4 9 2 2", "4 -9 2 2"), kHead + "\n",
+                                "patch: line 2: the number of nodes is negative"},
+                      ShortFile{"InsideANode", patch_lines(14) + "3 0.0", listed_to("2    1.0000") + "3 \n",
+                                "patch: line 15: end of file where a number belongs (y coordinate)"},
+                      ShortFile{"NoTopNodes", patch_lines(20), listed_to("8    1.0000    1.0000   -0.2750"),
+                                "patch: line 20: end of file where the top node header belongs"},
+                      ShortFile{"WordForANumber", patch_with("5 1.0 0.5 5.0", "5 1.0 half 5.0"),
+                                listed_to("4    0.5000") + "5 \n",
+                                "patch: line 17: 'half' where a number belongs (y coordinate)"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-}  // namespace
+}   // namespace

@@ -49,8 +49,7 @@ ToolRun run_tool(const std::string& exe, const std::string& dir, const std::stri
     }
     close(out[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return r;
 }
@@ -65,4 +64,4 @@ std::string listing(const std::string& dir)
     return s;
 }
 
-}  // namespace tools_test
+}   // namespace tools_test

@@ -18,6 +18,6 @@ ToolRun run_tool(const std::string& exe, const std::string& dir, const std::stri
 // The names in dir, sorted.
 std::string listing(const std::string& dir);
 
-}  // namespace tools_test
+}   // namespace tools_test
 
 #endif

@@ -30,6 +30,6 @@ inline ISTRESS* stress_color = nullptr;
 inline ISTRAIN* strain_color = nullptr;
 inline NORM *mem_NORM = nullptr, *norm = nullptr, *norm0 = nullptr;
 
-}  // namespace tetra
+}   // namespace tetra
 
 #endif

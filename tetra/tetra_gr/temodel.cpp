@@ -69,7 +69,7 @@ viewer::Model make_tetra_model()
     return m;
 }
 
-}  // namespace
+}   // namespace
 
 const viewer::Model& tetra_model()
 {
@@ -77,7 +77,7 @@ const viewer::Model& tetra_model()
     return m;
 }
 
-}  // namespace tetra
+}   // namespace tetra
 
 int tereader_gr(TextFile* o1, tetra::STRAIN* strain_node, tetra::STRESS* stress_node)
 {

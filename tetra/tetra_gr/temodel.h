@@ -24,6 +24,6 @@ namespace tetra {
 // The tetrahedron family's description.
 const viewer::Model& tetra_model();
 
-}  // namespace tetra
+}   // namespace tetra
 
 #endif

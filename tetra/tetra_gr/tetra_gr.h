@@ -27,6 +27,6 @@ namespace tetra {
 // The tetrahedron viewer's description.
 const viewer::Viewer& tetra_viewer();
 
-}  // namespace tetra
+}   // namespace tetra
 
 #endif

@@ -27,7 +27,7 @@ viewer::Viewer make_tetra_viewer()
     return v;
 }
 
-}  // namespace
+}   // namespace
 
 const viewer::Viewer& tetra_viewer()
 {
@@ -35,7 +35,7 @@ const viewer::Viewer& tetra_viewer()
     return v;
 }
 
-}  // namespace tetra
+}   // namespace tetra
 
 int teMemory2_gr(brick::XYZF** mem_XYZF, int sofmXYZF)
 {

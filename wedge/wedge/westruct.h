@@ -33,6 +33,6 @@ inline ISTRESS* stress_color = nullptr;
 inline ISTRAIN* strain_color = nullptr;
 inline NORM *mem_NORM = nullptr, *norm = nullptr, *norm0 = nullptr;
 
-}  // namespace wedge
+}   // namespace wedge
 
 #endif

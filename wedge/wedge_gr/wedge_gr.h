@@ -27,6 +27,6 @@ namespace wedge {
 // The wedge viewer's description.
 const viewer::Viewer& wedge_viewer();
 
-}  // namespace wedge
+}   // namespace wedge
 
 #endif

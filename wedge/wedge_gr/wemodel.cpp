@@ -71,7 +71,7 @@ viewer::Model make_wedge_model()
     return m;
 }
 
-}  // namespace
+}   // namespace
 
 const viewer::Model& wedge_model()
 {
@@ -79,7 +79,7 @@ const viewer::Model& wedge_model()
     return m;
 }
 
-}  // namespace wedge
+}   // namespace wedge
 
 int wereader_gr(TextFile* o1, wedge::SDIM* strain_node, wedge::SDIM* stress_node)
 {
@@ -107,8 +107,7 @@ void weReGetparameter()
 }
 
 int weset(wedge::BOUND bc, int* connecter, double* force, wedge::XYZF* force_vec0, wedge::SDIM* strain_node,
-          wedge::ISTRAIN* strain_color, wedge::SDIM* stress_node, wedge::ISTRESS* stress_color, double* U,
-          int* U_color)
+          wedge::ISTRAIN* strain_color, wedge::SDIM* stress_node, wedge::ISTRESS* stress_color, double* U, int* U_color)
 {
     return solid_set(wedge::wedge_model(), bc, connecter, force, force_vec0, strain_node, strain_color, stress_node,
                      stress_color, U, U_color);

@@ -24,6 +24,6 @@ namespace wedge {
 // The wedge family's description.
 const viewer::Model& wedge_model();
 
-}  // namespace wedge
+}   // namespace wedge
 
 #endif

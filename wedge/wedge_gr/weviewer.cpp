@@ -27,7 +27,7 @@ viewer::Viewer make_wedge_viewer()
     return v;
 }
 
-}  // namespace
+}   // namespace
 
 const viewer::Viewer& wedge_viewer()
 {
@@ -35,7 +35,7 @@ const viewer::Viewer& wedge_viewer()
     return v;
 }
 
-}  // namespace wedge
+}   // namespace wedge
 
 int weMemory2_gr(brick::XYZF** mem_XYZF, int sofmXYZF)
 {

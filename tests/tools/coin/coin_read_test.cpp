@@ -104,10 +104,8 @@ TEST_P(CoinReadsScene, TwelveTrianglesPerBrick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, CoinReadsScene,
-                         ::testing::Values(Model{"OneBrick", kCube, 1, 8},
-                                           Model{"TwoBricks", kTwoBricks, 2, 12},
-                                           Model{"ExampleBlock", ktest::read_file(EXAMPLES_DIR "/block"), 64,
-                                                 125}),
+                         ::testing::Values(Model{"OneBrick", kCube, 1, 8}, Model{"TwoBricks", kTwoBricks, 2, 12},
+                                           Model{"ExampleBlock", ktest::read_file(EXAMPLES_DIR "/block"), 64, 125}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-}  // namespace
+}   // namespace
