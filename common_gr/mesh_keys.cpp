@@ -221,14 +221,37 @@ std::string key_name(unsigned char key)
     return std::string("`") + static_cast<char>(key) + "`";
 }
 
+std::string key_row(unsigned char key, const std::string& does)
+{
+    return "| " + key_name(key) + " | " + does + " |\n";
+}
+
 }   // namespace
+
+std::string standard_key_list()
+{
+    std::string s;
+    for (const Key& k : standard_keys()) s += key_row(k.key, k.does);
+    return s;
+}
 
 std::string key_list(const Viewer& v)
 {
     std::string s;
     for (const Quantity& q : v.model().quantities)
-        if (q.key) s += "| " + key_name(q.key) + " | colour by " + q.shows + " |\n";
-    for (const Key& k : v.keys) s += "| " + key_name(k.key) + " | " + k.does + " |\n";
+        if (q.key) s += key_row(q.key, std::string("colour by ") + q.shows);
+    const std::vector<Key> standard = standard_keys();
+    auto find = [](const std::vector<Key>& keys, unsigned char key) -> const Key* {
+        for (const Key& k : keys)
+            if (k.key == key) return &k;
+        return nullptr;
+    };
+    for (const Key& k : v.keys) {
+        const Key* st = find(standard, k.key);
+        if (!st || std::string(st->does) != k.does) s += key_row(k.key, k.does);
+    }
+    for (const Key& k : standard)
+        if (!find(v.keys, k.key)) s += key_row(k.key, "no action");
     return s;
 }
 

@@ -41,8 +41,11 @@ std::vector<Key> standard_keys();
 // The keyboard callback of the mesh window.
 void mesh_keys(const Viewer& v, unsigned char key);
 
-// The viewer's key list, a line "`KEY` what it does" per key, the colour
-// keys first in the order of the quantity table.
+// Key lists, a table row "| `KEY` | what it does |" per key: the keys
+// every viewer has, and a viewer's own: its colour keys in the order of the
+// quantity table, then its keys that differ from the standard ones (a
+// standard key it lacks is listed as having no action).
+std::string standard_key_list();
 std::string key_list(const Viewer& v);
 
 }   // namespace viewer

@@ -368,6 +368,14 @@ void readout_refresh(const Viewer& v)
     }
 }
 
+void lit_cells(const Viewer& v, int row, bool& left, bool& right)
+{
+    const PanelRow& r = v.rows[row];
+    const bool on = Color_flag[row] != 0;
+    left = on && (r.highlight == Highlight::Left || (r.highlight == Highlight::ByFlags && r.left_flag && *r.left_flag));
+    right = on && r.highlight == Highlight::ByFlags && r.right_flag && *r.right_flag;
+}
+
 void control_display(const Viewer& v)
 {
     glClear(GL_COLOR_BUFFER_BIT);
@@ -383,10 +391,8 @@ void control_display(const Viewer& v)
 
     for (int i = 0; i < rows; ++i) {
         const PanelRow& r = v.rows[i];
-        const bool on = Color_flag[i] != 0;
-        const bool left_on = on && (r.highlight == Highlight::Left ||
-                                    (r.highlight == Highlight::ByFlags && r.left_flag && *r.left_flag));
-        const bool right_on = on && r.highlight == Highlight::ByFlags && r.right_flag && *r.right_flag;
+        bool left_on, right_on;
+        lit_cells(v, i, left_on, right_on);
         glLoadIdentity();
         glTranslatef(0.0f, static_cast<GLfloat>(textMove_y[i]), 0.0f);
         glScalef(static_cast<GLfloat>(ratio), static_cast<GLfloat>(ratio), 1.0f);

@@ -29,6 +29,9 @@ int panel_column(int x);
 // the mouse handler clears them).
 void readout_refresh(const Viewer& v);
 
+// Which cells of row `row` are drawn lit (yellow) in the panel's state.
+void lit_cells(const Viewer& v, int row, bool& left, bool& right);
+
 // The display callback of the panel window.
 void control_display(const Viewer& v);
 
