@@ -203,8 +203,10 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
     r.skip_ws();
 }
 
-void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* what)
+void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* list)
 {
+    const std::string node_what = std::string("node of the ") + list, value_what = std::string("value of the ") + list;
+    const char* what = node_what.c_str();
     int node = -1;
     echo::text(label);
     if (!r.list_entry(node, numnp, what)) return;
@@ -214,7 +216,7 @@ void read_result_list(Reader& r, const RealColumn* columns, int n, const char* l
     while (node >= 0) {
         double v[16];
         for (int c = 0; c < n; ++c)
-            if (!r.real(v[c], what)) return;
+            if (!r.real(v[c], value_what.c_str())) return;
         for (int c = 0; c < n; ++c) {
             columns[c][node] = v[c];
             echo::text(" ");

@@ -111,8 +111,9 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
 
 // A list of node results: node number, then the values of `n` members of
 // that node's record (columns), closed by a negative number; echoed as the
-// label, "(%4d)" and " %12.5e" per value.
-void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* what);
+// label, "(%4d)" and " %12.5e" per value. `list` names it in messages
+// ("stress list": "node of the stress list", "value of the stress list").
+void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* list);
 
 }   // namespace viewer
 

@@ -100,8 +100,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
         const bool stresses = !r.at_end();
         if (stresses) r.header("node stress");
         echo::text("\n\n");
-        if (stresses && stress_read_flag)
-            read_result_list(r, a.stress, 6, "stress for node: ", "node of the stress list");
+        if (stresses && stress_read_flag) read_result_list(r, a.stress, 6, "stress for node: ", "stress list");
     }
     if (!r.ok()) return 0;
     echo::text("\n\n");
@@ -113,14 +112,14 @@ int read_solid_tail(TextFile& f, const SolidTail& t)
 {
     Reader r(f);
     if (r.header("principal stress"))
-        read_result_list(r, t.principal_stress, 3, "principal stress for node: ", "node of the principal stress list");
+        read_result_list(r, t.principal_stress, 3, "principal stress for node: ", "principal stress list");
     if (r.header("strain")) {
         echo::text("\n\n");
-        read_result_list(r, t.strain, 6, "strain for node: ", "node of the strain list");
+        read_result_list(r, t.strain, 6, "strain for node: ", "strain list");
     }
     if (r.header("principal strain")) {
         echo::text("\n\n");
-        read_result_list(r, t.principal_strain, 3, "principal strain for node: ", "node of the principal strain list");
+        read_result_list(r, t.principal_strain, 3, "principal strain for node: ", "principal strain list");
     }
     if (!r.ok()) return 0;
     echo::text("\n\n");

@@ -166,4 +166,51 @@ TEST_F(MeshArrays, ArraysFollowEveryChange)
     EXPECT_EQ(picture(false), picture(true));
 }
 
+// The sample block (64 bricks, both files), seen from many sides, lit and
+// unlit, amplified, with both meshes, faces or outlines: the arrays give the
+// one-by-one picture everywhere.
+class MeshArraysSample : public ktest::GlTest {};
+
+TEST_F(MeshArraysSample, SamePictureOfTheSampleBlockFromEverySide)
+{
+    auto win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
+    ktest::TempDir dir;
+    for (const char* f : {"block", "block.obr"})
+        dir.write(f, ktest::read_file(std::string(KORVAT_SOURCE_DIR) + "/examples/" + f));
+    brick_test::load(dir, "block\n");
+    win->make_current();
+    auto picture = [&](bool exact) {
+        viewer::exact_drawing = exact;
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();   // the light is placed through the identity, as at start-up
+        MeshInit();
+        MeshReshape(320, 320);
+        brMeshDisplay();
+        viewer::exact_drawing = false;
+        return ktest::read_region(0, 0, 320, 320, GL_FRONT);
+    };
+    const int codes[3] = {10, 19, 30};
+    for (int t = 0; t < 24; ++t) {
+        xAngle = (t * 47) % 360;
+        yAngle = (t * 83) % 360;
+        zAngle = (t * 29) % 360;
+        Perspective_flag = t % 3 != 0;
+        Render_flag = t % 2;
+        Solid_flag = (t / 2) % 3 != 0;
+        Before_flag = (t / 3) % 2;
+        input_color_flag = (t / 4) % 2;
+        color_choice = codes[t % 3];
+        matl_choice = 1;
+        amplify_factor = 1 + (t % 4) * amplify_step0;
+        for (int i = 0; i < 3 * numnp; ++i) coord[i] = coord0[i] + amplify_factor * U[i];
+        brnormal_vectors(connecter, coord, brick::norm);
+        const auto one_by_one = picture(true);
+        const auto arrays = picture(false);
+        int differ = 0;
+        for (std::size_t i = 0; i < arrays.size(); ++i) differ += arrays[i] != one_by_one[i];
+        EXPECT_EQ(differ, 0) << "view " << t << ": lit " << Render_flag << ", faces " << Solid_flag << ", both meshes "
+                             << Before_flag << ", amplified " << amplify_factor;
+    }
+}
+
 }   // namespace

@@ -349,7 +349,25 @@ def check_reload(program, family):
             v.kill()
 
 
-CHECKS = {"main": check_main, "missing": check_missing, "quit": check_quit, "reload": check_reload}
+def check_close(program, family):
+    """Closing either window as a window manager does ends the program with status 0."""
+    for title in ("KORVAT", "KORVAT Control Panel"):
+        with tempfile.TemporaryDirectory() as d:
+            write_model(d, "block", family, (2, 1, 1), post=True)
+            v, mesh, panel = start(program, d, "block", family)
+            try:
+                subprocess.run([WM_CLOSE[0], mesh if title == "KORVAT" else panel], check=True)
+                status = v.wait(30)
+                if status != 0:
+                    fail("closing the window %r ended the program with status %s, not 0" % (title, status), v)
+            finally:
+                v.kill()
+
+
+CHECKS = {"main": check_main, "missing": check_missing, "quit": check_quit, "reload": check_reload,
+          "close": check_close}
+# The program that asks a window to close as a window manager does (--wm-close).
+WM_CLOSE = [""]
 
 
 def main():
@@ -357,7 +375,9 @@ def main():
     ap.add_argument("--program", required=True)
     ap.add_argument("--family", required=True, choices=sorted(FAMILIES))
     ap.add_argument("--check", required=True, choices=sorted(CHECKS))
+    ap.add_argument("--wm-close", default="")
     args = ap.parse_args()
+    WM_CLOSE[0] = args.wm_close
     if not os.environ.get("DISPLAY"):
         fail("DISPLAY is not set: run under scripts/with-xvfb")
     CHECKS[args.check](os.path.abspath(args.program), args.family)

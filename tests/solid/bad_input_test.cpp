@@ -1,6 +1,7 @@
 // Files that are not what they should be: every case ends with one clear
 // line naming the file and the line, the step's " Problems with " line, no
 // memory error, and arrays that stay safe to draw.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -83,6 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "cube: line 28: end of file where the load header belongs", kBrreader},
         BadFile{"stress list node out of range", replaced(kData, "5 1.0 2.0 3.0", "12 1.0 2.0 3.0"),
                 "cube: line 33: node of the stress list 12 is out of the range 0 to 7", kBrreader},
+        // Numbers that are not finite, in every section.
+        BadFile{"material value too large for a double", replaced(kData, "0 200000.0", "0 1e400"),
+                "cube: line 4: '1e400' is not a finite number (Young's modulus)", kBrreader},
+        BadFile{"infinite coordinate", replaced(kData, "2 1.0 1.0 0.0", "2 1.0 inf 0.0"),
+                "cube: line 10: 'inf' is not a finite number (y coordinate)", kBrreader},
+        BadFile{"prescribed displacement not a number", replaced(kData, "3 0.0\n-10", "3 nan\n-10"),
+                "cube: line 18: 'nan' is not a finite number (prescribed displacement)", kBrreader},
+        BadFile{"load too large for a double", replaced(kData, "6 0.0 0.0 -500.0", "6 0.0 0.0 -1e999"),
+                "cube: line 30: '-1e999' is not a finite number (load)", kBrreader},
+        BadFile{"infinite stress", replaced(kData, "5 1.0 2.0 3.0", "5 1.0 -inf 3.0"),
+                "cube: line 33: '-inf' is not a finite number (value of the stress list)", kBrreader},
+        // An element's material must be one of the materials.
+        BadFile{"element material out of range", replaced(kData, "0 0 1 2 3 4 5 6 7 0", "0 0 1 2 3 4 5 6 7 3"),
+                "cube: line 6: material number 3 is out of the range 0 to 0", kBrreader},
         BadFile{"number too big for an int", replaced(kData, "6 0.0 0.0 -500.0", "99999999999 0.0 0.0 -500.0"),
                 "cube: line 30: '99999999999' is out of the range of a whole number (loaded node)", kBrreader}));
 
@@ -93,6 +108,9 @@ TEST_F(BrickTest, DataFileMayEndAfterItsLoads)
     const std::string out = load(dir, "cube\n");
     EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
     EXPECT_EQ(*bc.num_force, 1);
+    // Its echo is that of an empty node-stress section: the section's two
+    // blank lines, then the reader's four.
+    EXPECT_NE(out.find("force vector for node: ( -10)\n\n\n\n\n\nThere is no surface"), std::string::npos) << out;
 }
 
 TEST_F(BrickTest, CarriageReturnsAreLineEnds)
@@ -172,11 +190,48 @@ TEST_P(BadCounts, EndTheProgram)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCounts,
-    ::testing::Values(FatalCounts{"-1 8 1 0", "cube: line 2: the number of elements is negative"},
-                      FatalCounts{"1 -8 1 0", "cube: line 2: the number of nodes is negative"},
-                      FatalCounts{"1 eight 1 0", "cube: line 2: 'eight' where a whole number belongs"},
-                      FatalCounts{"2000000000 8 1 0", "cube: line 2: the counts are too large for this viewer"},
-                      FatalCounts{"1 0 1 0", "cube: line 2: the model has elements but no nodes"}));
+    ::testing::Values(
+        FatalCounts{"-1 8 1 0", "cube: line 2: the number of elements is negative"},
+        FatalCounts{"1 -8 1 0", "cube: line 2: the number of nodes is negative"},
+        FatalCounts{"1 eight 1 0", "cube: line 2: 'eight' where a whole number belongs"},
+        FatalCounts{"2000000000 8 1 0", "cube: line 2: the counts are too large for this viewer"},
+        FatalCounts{"1 0 1 0", "cube: line 2: the model has elements but no nodes"},
+        // Counts the file cannot hold are refused before any memory is taken.
+        FatalCounts{"60000000 8 1 0", "cube: line 2: the counts ask for more records than the file can hold"},
+        FatalCounts{"1000000 8 1 0", "cube: line 2: the counts ask for more records than the file can hold"},
+        FatalCounts{"1 8 900000 0", "cube: line 2: the counts ask for more records than the file can hold"},
+        // A fifth number is the count line's fault, not the material header's.
+        FatalCounts{"1 8 1 0 7", "cube: line 2: the count line has more numbers than its 4"}));
+
+// Only regular files are read: a FIFO named as the data file is not found
+// (and does not block), one named as the post file is no post file.
+TEST_F(BrickTest, FifoIsNotAFile)
+{
+    ASSERT_EQ(mkfifo(dir.file("cube").c_str(), 0600), 0);
+    EXPECT_EXIT(load_to_stderr(dir, "cube\n"), ::testing::ExitedWithCode(1),
+                escaped("Can't find file                           cube\n"));
+    ASSERT_EQ(unlink(dir.file("cube").c_str()), 0);
+    dir.write("cube", kData);
+    ASSERT_EQ(mkfifo(dir.file("cube.obr").c_str(), 0600), 0);
+    const std::string out = load(dir, "cube\n");
+    EXPECT_NE(out.find("There is no post file                       cube.obr\n"), std::string::npos) << out;
+    EXPECT_EQ(post_flag, 0);
+    EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
+}
+
+// The view file is replaced, not written through a link planted under its name.
+TEST_F(BrickTest, ViewFileReplacesALinkUnderItsName)
+{
+    dir.write("cube", kData);
+    dir.write("target", "keep me\n");
+    ASSERT_EQ(symlink("target", dir.file("brview.dat").c_str()), 0);
+    load(dir, "cube\n");
+    struct stat st;
+    ASSERT_EQ(lstat(dir.file("brview.dat").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(ktest::read_file(dir.file("target")), "keep me\n");
+    EXPECT_NE(ktest::read_file(dir.file("brview.dat")).find("displacement Ux"), std::string::npos);
+}
 
 TEST_F(BrickTest, MissingFileEndsTheProgram)
 {

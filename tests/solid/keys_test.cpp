@@ -480,6 +480,21 @@ TEST_F(KeysTest, AJumpAnswerThatIsNoNumberDropsItsLine)
     });
 }
 
+// A jump takes the first number of its line and drops the rest of it, so
+// the next jump waits for its own answer.
+TEST_F(KeysTest, AJumpTakesTheFirstNumberOfItsLine)
+{
+    numnp = 10;
+    answering("3 5\n1.9\n7\n", [] {
+        key('n');
+        EXPECT_EQ(node_choice, 3);
+        key('n');
+        EXPECT_EQ(node_choice, 1);
+        key('n');
+        EXPECT_EQ(node_choice, 7);
+    });
+}
+
 TEST_F(KeysTest, AJumpInAnEmptyModelPicksNothingDrawable)
 {
     numnp = 0;

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "tests/solid/brick_fixture.h"
 
 using namespace brick_test;
@@ -132,6 +135,41 @@ TEST_F(BrickTest, ReloadReplacesTheModelAndClosesItsFiles)
     EXPECT_EQ(numel, 1);
     EXPECT_DOUBLE_EQ(stress_node[6].xx, 30.0);
     EXPECT_EQ(open_files(), before);
+}
+
+}   // namespace
+
+namespace {
+
+// What the read sequence prints is out of the program's buffer when it
+// ends (before the windows open): read from a pipe standing for the
+// terminal, with stdout fully buffered as the viewers keep it.
+TEST_F(BrickTest, EchoIsOnTheTerminalWhenTheSequenceEnds)
+{
+    dir.write("cube", kCubeData);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(fds[1], STDOUT_FILENO);
+    static char buffer[1 << 16];
+    setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    {
+        ktest::ScopedChdir cd(dir.path());
+        ktest::ScopedPromptInput in("cube\n");
+        viewer::read_model(brick::brick_model(), false);
+    }
+    // Nothing is flushed here: only what the sequence flushed is in the pipe.
+    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    std::string got;
+    char chunk[4096];
+    for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;) got.append(chunk, static_cast<std::size_t>(n));
+    dup2(saved, STDOUT_FILENO);
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    close(saved);
+    close(fds[0]);
+    close(fds[1]);
+    EXPECT_NE(got.find("There is no surface connectivity file"), std::string::npos) << got;
 }
 
 }   // namespace

@@ -146,6 +146,38 @@ TEST_F(BrickTest, EditedViewFileSetsTheScalesAndTheView)
     for (int k = 0; k < 9; ++k) EXPECT_NEAR(stress_div[k].xx, 12.5 * k, 1e-9);
 }
 
+// Rows that are not finite numbers in a sane range are refused, each with
+// its line; every other row is taken, and the mesh stays drawable.
+TEST_F(BrickTest, ReReadRefusesRowsThatWouldLoseTheView)
+{
+    dir.write("block", kBlock);
+    load(dir, "block\n");
+    const double right = ortho_right, step = step_sizex, amplify = amplify_step0, stress = max_stress.xx;
+    std::string edited = kBlockView;
+    const std::string row = "stress xx                0         0     0.000000e+00   0.000000e+00\n";
+    edited.replace(edited.find(row), row.size(), "stress xx 3 4 0.0 nan\n");
+    const std::string ortho = "   3.200000e+00  -1.200000e+00";
+    edited.replace(edited.find(ortho), ortho.size(), "  1e308 -1.2");
+    const std::size_t steps = edited.find("Step sizes in x, y, z\n ") + 23;
+    edited.replace(steps, edited.find('\n', steps) - steps, "nan 0.5 0.5");
+    const std::size_t amp = edited.find("Amplification size\n ") + 20;
+    edited.replace(amp, edited.find('\n', amp) - amp, "1e308");
+    const std::string strain = "strain xx                0         0     0.000000e+00   0.000000e+00\n";
+    edited.replace(edited.find(strain), strain.size(), "strain xx 3 4 -1.0 2.0\n");
+    dir.write("brview.dat", edited);
+
+    ktest::ScopedChdir cd(dir.path());
+    const std::string out = ktest::capture_stdout([] { brReGetparameter(); });
+    for (const char* refused : {"stress xx", "orthographic box", "step sizes", "amplification"})
+        EXPECT_NE(out.find(refused), std::string::npos) << refused << " not named in\n" << out;
+    EXPECT_DOUBLE_EQ(max_stress.xx, stress);
+    EXPECT_DOUBLE_EQ(ortho_right, right);
+    EXPECT_DOUBLE_EQ(step_sizex, step);
+    EXPECT_DOUBLE_EQ(amplify_step0, amplify);
+    EXPECT_DOUBLE_EQ(max_strain.xx, 2.0);   // a good row after the refused ones is taken
+    EXPECT_EQ(mesh_width, 320);
+}
+
 TEST_F(BrickTest, ReReadThatFailsPartWayKeepsTheRest)
 {
     dir.write("block", kBlock);
