@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The draw benchmark: one mesh-window frame of an N x N x N block of bricks,
 # unlit and lit, against the same triangles drawn from one vertex array.
-# Builds draw_bench (Release, in build-bench), runs it RUNS times under a
+# Builds draw_bench (Release, in a temporary folder), runs it RUNS times under a
 # virtual display of its own, and prints the medians of the ratios.
 #
 #   bench/run_draw.sh [N [RUNS]]        default N = 50, RUNS = 5
@@ -9,12 +9,19 @@ set -eu
 cd "$(dirname "$0")/.."
 n=${1:-50}
 runs=${2:-5}
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAT_TESTS=OFF >/dev/null
-cmake --build build-bench --target draw_bench >/dev/null
+# Everything is built and run in a temporary folder, never in the checkout
+# (KORVAT_BENCH_BUILD names a build folder to keep between runs).
+build=${KORVAT_BENCH_BUILD:-$(mktemp -d "${TMPDIR:-/tmp}/korvat-bench-build.XXXXXX")}
+[ -n "${KORVAT_BENCH_BUILD:-}" ] || trap 'rm -rf "$build"' EXIT
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAT_TESTS=OFF >/dev/null
+cmake --build "$build" --target draw_bench >/dev/null
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/korvat-draw.XXXXXX")
+trap 'rm -rf "$out" "$work"; [ -n "${KORVAT_BENCH_BUILD:-}" ] || rm -rf "$build"' EXIT
+root=$(pwd)
+# The benchmark writes the brick's view file where it runs.
 for i in $(seq "$runs"); do
-  scripts/with-xvfb --new build-bench/bench/draw_bench "$n" 9 >>"$out"
+  (cd "$work" && "$root/scripts/with-xvfb" --new "$build/bench/draw_bench" "$n" 9) >>"$out"
 done
 head -2 "$out"
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The load benchmark: the brick viewer's whole read path against a plain
-# fscanf reader of the same files. Builds the benchmarks (Release, in
-# build-bench), generates an N x N x N block once into a temporary folder,
+# fscanf reader of the same files. Builds the benchmarks (Release, in a
+# temporary folder), generates an N x N x N block once into a temporary folder,
 # then runs each reader RUNS times, alternating, each run in its own process
 # with the echo going to /dev/null, and prints the medians and the ratios.
 #
@@ -14,12 +14,16 @@ root=$(pwd)
 n=${1:-100}
 runs=${2:-5}
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAT_TESTS=OFF >/dev/null
-cmake --build build-bench --target gen_brick fscanf_reader load_bench >/dev/null
-bin=$root/build-bench/bench
+# Everything is built and run in a temporary folder, never in the checkout
+# (KORVAT_BENCH_BUILD names a build folder to keep between runs).
+build=${KORVAT_BENCH_BUILD:-$(mktemp -d "${TMPDIR:-/tmp}/korvat-bench-build.XXXXXX")}
+[ -n "${KORVAT_BENCH_BUILD:-}" ] || trap 'rm -rf "$build"' EXIT
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAT_TESTS=OFF >/dev/null
+cmake --build "$build" --target gen_brick fscanf_reader load_bench >/dev/null
+bin=$build/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvat-load.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; [ -n "${KORVAT_BENCH_BUILD:-}" ] || rm -rf "$build"' EXIT
 cd "$work"
 "$bin/gen_brick" "$n" . block
 
