@@ -2,7 +2,8 @@
 # The load benchmark: the brick viewer's whole read path against a plain
 # fscanf reader of the same files. Builds the benchmarks (Release, in a
 # temporary folder), generates an N x N x N block once into a temporary folder,
-# then runs each reader RUNS times, alternating, each run in its own process
+# then runs each reader (and the floor: the cheapest hand parser, no echo)
+# RUNS times, alternating, each run in its own process
 # with the echo going to /dev/null, and prints the medians and the ratios.
 #
 #   bench/run_load.sh [N [RUNS]]        default N = 100, RUNS = 5
@@ -19,7 +20,7 @@ runs=${2:-5}
 build=${KORVAT_BENCH_BUILD:-$(mktemp -d "${TMPDIR:-/tmp}/korvat-bench-build.XXXXXX")}
 [ -n "${KORVAT_BENCH_BUILD:-}" ] || trap 'rm -rf "$build"' EXIT
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAT_TESTS=OFF >/dev/null
-cmake --build "$build" --target gen_brick fscanf_reader load_bench >/dev/null
+cmake --build "$build" --target gen_brick fscanf_reader floor_reader load_bench >/dev/null
 bin=$build/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvat-load.XXXXXX")
@@ -37,13 +38,16 @@ median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 : >ours.txt
 : >fscanf.txt
+: >floor.txt
 for i in $(seq "$runs"); do
   "$bin/load_bench" block 2>>ours.txt >/dev/null
   "$bin/fscanf_reader" block 2>>fscanf.txt >/dev/null
+  "$bin/floor_reader" block 2>>floor.txt >/dev/null
 done
 
 t_ours=$(field time_s <ours.txt | median)
 t_fscanf=$(field time_s <fscanf.txt | median)
+t_floor=$(field time_s <floor.txt | median)
 rss_ours=$(field maxrss_kb <ours.txt | median)
 rss_fscanf=$(field maxrss_kb <fscanf.txt | median)
 model=$(field model_kb <ours.txt | head -1)
@@ -51,9 +55,11 @@ model=$(field model_kb <ours.txt | head -1)
 echo "runs: $runs each"
 echo "times ours (s):   $(field time_s <ours.txt | tr '\n' ' ')"
 echo "times fscanf (s): $(field time_s <fscanf.txt | tr '\n' ' ')"
-echo "median time: ours ${t_ours} s, fscanf ${t_fscanf} s"
+echo "times floor (s):  $(field time_s <floor.txt | tr '\n' ' ')"
+echo "median time: ours ${t_ours} s, fscanf ${t_fscanf} s, floor ${t_floor} s"
 echo "median peak RSS: ours ${rss_ours} kB, fscanf ${rss_fscanf} kB; model arrays ${model} kB"
 awk -v a="$t_fscanf" -v b="$t_ours" 'BEGIN {printf "time fscanf / ours: %.2f (target >= 3)\n", a / b}'
+awk -v a="$t_ours" -v b="$t_floor" 'BEGIN {printf "time ours / floor: %.2f (target <= 2.5)\n", a / b}'
 awk -v a="$rss_ours" -v b="$model" 'BEGIN {printf "peak RSS ours / model arrays: %.3f (target <= 1.3)\n", a / b}'
 echo "phases of one more run of ours:"
 "$bin/load_bench" --phases block 2>&1 >/dev/null | sed -n '2,$p'
