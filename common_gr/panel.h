@@ -14,6 +14,12 @@ namespace viewer {
 // move buttons, the deformation choice and the amplification.
 std::vector<PanelRow> standard_rows();
 
+// The click rule of the panels whose bands share one pixel row between two
+// lines (the plate's and those of the viewers that take its panel): the
+// second column of rows 2 and 6 also takes the first pixel row of the row
+// below, where both rows act. The brick's bands are half-open.
+void share_pixel_rows(std::vector<PanelRow>& rows);
+
 // Fills ControlText with the panel's rows of two cells; called once at
 // start-up (nothing else resets the texts).
 void control_texts_init(const Viewer& v);
