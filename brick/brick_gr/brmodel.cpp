@@ -1,11 +1,11 @@
 #include "brick/brick_gr/brmodel.h"
 
 #include <climits>
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "common/arrows.h"
 #include "common/colour_set.h"
 #include "common/normals.h"
 #include "common/parameter.h"
@@ -273,27 +273,13 @@ int solid_set(const viewer::Model& m, BOUND bc, int* connecter, double* force, X
     a.at[kUColor] = reinterpret_cast<char*>(U_color);
     viewer::colour_set(m, a, connecter);
 
-    // Every load arrow has the length 3 * AxisLength_max, whatever the load.
-    for (int i = 0; i < *bc.num_force; ++i) {
-        const int node = bc.force[i];
-        const double fx = force[3 * node], fy = force[3 * node + 1], fz = force[3 * node + 2];
-        const double length = std::sqrt(fx * fx + fy * fy + fz * fz + 1e-20);
-        force_vec0[i].x = fx * 3 * AxisLength_max / length;
-        force_vec0[i].y = fy * 3 * AxisLength_max / length;
-        force_vec0[i].z = fz * 3 * AxisLength_max / length;
-    }
+    viewer::arrow_offsets(bc.force, *bc.num_force, force, force_vec0);
     return 1;
 }
 
 void arrow_tails(bool undeformed)
 {
-    const double* xyz = undeformed ? coord0 : coord;
-    for (int i = 0; i < *bc.num_force; ++i) {
-        const double* p = xyz + 3 * bc.force[i];
-        force_vec[i].x = p[0] - force_vec0[i].x;
-        force_vec[i].y = p[1] - force_vec0[i].y;
-        force_vec[i].z = p[2] - force_vec0[i].z;
-    }
+    viewer::arrow_tails(bc.force, *bc.num_force, undeformed ? coord0 : coord, force_vec0, force_vec);
 }
 
 // ---- The brick ----
