@@ -245,6 +245,14 @@ void put_text(char (&line)[25], const char* text)
     std::snprintf(line, sizeof line, "%s", text);
 }
 
+void material_lines(const char* const* labels, const double* values, int n)
+{
+    for (int i = 0; i < n && 2 * i + 2 < kBoxLines; ++i) {
+        put_text(BoxData[2 * i + 1], labels[i]);
+        put_double(BoxData[2 * i + 2], "%10.3e ", values[i]);
+    }
+}
+
 namespace {
 
 // ---- The read-out refresh ----

@@ -51,6 +51,9 @@ void control_mouse(const Viewer& v, int button, int state, int x, int y);
 void put_double(char (&line)[25], const char* format, double value);
 void put_int(char (&line)[25], int value);
 void put_text(char (&line)[25], const char* text);
+// Lines 1 to 2n of the material box: labels[i] on line 2i + 1, "%10.3e " of
+// values[i] on line 2i + 2.
+void material_lines(const char* const* labels, const double* values, int n);
 
 }   // namespace viewer
 
