@@ -63,7 +63,9 @@ struct Frame {
           g(model.geometry),
           s(model.shape),
           xyz{coord, coord0},
-          faces{a.at[model.normal_slot], a.at[model.normal_slot0]},
+          // A family without face normals (line elements) has no normal slots.
+          faces{model.normal_slot >= 0 ? a.at[model.normal_slot] : nullptr,
+                model.normal_slot0 >= 0 ? a.at[model.normal_slot0] : nullptr},
           kind(BandKind::None),
           bands{nullptr, 0},
           corner_stride(0)
