@@ -61,6 +61,36 @@ def block_elements(family, nx, ny, nz):
     return elements
 
 
+def cantilever_nodes(size, scale):
+    """The nodes of the block's grid and their displacements: bending down."""
+    nx, ny, nz = size
+    nodes = [(i * scale, j * scale, k * scale) for k in range(nz + 1) for j in range(ny + 1) for i in range(nx + 1)]
+    disp = [(0.0, 0.0, -0.05 * scale * (x / scale) ** 2) for (x, y, z) in nodes]
+    return nodes, disp
+
+
+def cantilever_sections(nodes, disp, deformed, tip_x):
+    """The coordinates, the prescribed lists (x = 0 fixed; every node in the
+    post file) and the loads (down, at x = tip_x) of a cantilever."""
+    out = ["node no., coordinates\n"]
+    for n, (x, y, z) in enumerate(nodes):
+        d = disp[n] if deformed else (0.0, 0.0, 0.0)
+        out.append("%d %.6f %.6f %.6f\n" % (n, x + d[0], y + d[1], z + d[2]))
+    fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
+    for axis in range(3):
+        out.append("prescribed displacement %s: node  disp value\n" % "xyz"[axis])
+        listed = range(len(nodes)) if deformed else fixed
+        for n in listed:
+            out.append("%d %.6e\n" % (n, disp[n][axis] if deformed else 0.0))
+        out.append("-10\n")
+    out.append("node with point load and load vector in x,y,z\n")
+    tip = [n for n, (x, y, z) in enumerate(nodes) if x == tip_x]
+    for n in tip:
+        out.append("%d 0.0 0.0 -100.0\n" % n)
+    out.append("-10\n")
+    return out
+
+
 def grid_bars(nx, ny, nz):
     """Bars of an nx x ny x nz grid of cells: every cell edge once, and one
     diagonal of every face across y."""
@@ -91,8 +121,7 @@ def write_truss(directory, name, size, post, scale=1.0):
     the free end, bending down; one axial stress and strain a bar."""
     nx, ny, nz = size
     bars = grid_bars(nx, ny, nz)
-    nodes = [(i * scale, j * scale, k * scale) for k in range(nz + 1) for j in range(ny + 1) for i in range(nx + 1)]
-    disp = [(0.0, 0.0, -0.05 * scale * (x / scale) ** 2) for (x, y, z) in nodes]
+    nodes, disp = cantilever_nodes(size, scale)
 
     def body(deformed):
         out = ["truss block\n", "%d %d 1 0\n" % (len(bars), len(nodes)),
@@ -100,21 +129,7 @@ def write_truss(directory, name, size, post, scale=1.0):
                "el no., connectivity, matl no.\n"]
         for e, (a, b) in enumerate(bars):
             out.append("%d %d %d 0\n" % (e, a, b))
-        out.append("node no., coordinates\n")
-        for n, (x, y, z) in enumerate(nodes):
-            d = disp[n] if deformed else (0.0, 0.0, 0.0)
-            out.append("%d %.6f %.6f %.6f\n" % (n, x + d[0], y + d[1], z + d[2]))
-        fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
-        for axis in range(3):
-            out.append("prescribed displacement %s: node  disp value\n" % "xyz"[axis])
-            for n in (range(len(nodes)) if deformed else fixed):
-                out.append("%d %.6e\n" % (n, disp[n][axis] if deformed else 0.0))
-            out.append("-10\n")
-        out.append("node with point load and load vector in x,y,z\n")
-        for n, (x, y, z) in enumerate(nodes):
-            if x == nx * scale:
-                out.append("%d 0.0 0.0 -100.0\n" % n)
-        out.append("-10\n")
+        out += cantilever_sections(nodes, disp, deformed, nx * scale)
         out.append("element no. and stress\n")
         stresses = []
         for a, b in bars:
@@ -146,12 +161,7 @@ def write_model(directory, name, family, size, post, scale=1.0):
     suffix = FAMILIES[family][0]
     nx, ny, nz = size
     elements = block_elements(family, nx, ny, nz)
-    nodes = []
-    for k in range(nz + 1):
-        for j in range(ny + 1):
-            for i in range(nx + 1):
-                nodes.append((i * scale, j * scale, k * scale))
-    disp = [(0.0, 0.0, -0.05 * scale * (x / scale) ** 2) for (x, y, z) in nodes]
+    nodes, disp = cantilever_nodes(size, scale)
 
     def body(deformed):
         out = ["%s block\n" % family, "%d %d 1 0\n" % (len(elements), len(nodes)),
@@ -159,22 +169,7 @@ def write_model(directory, name, family, size, post, scale=1.0):
                "el no., connectivity, matl no.\n"]
         for e, c in enumerate(elements):
             out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
-        out.append("node no., coordinates\n")
-        for n, (x, y, z) in enumerate(nodes):
-            d = disp[n] if deformed else (0.0, 0.0, 0.0)
-            out.append("%d %.6f %.6f %.6f\n" % (n, x + d[0], y + d[1], z + d[2]))
-        fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
-        for axis in range(3):
-            out.append("prescribed displacement %s: node  disp value\n" % "xyz"[axis])
-            listed = range(len(nodes)) if deformed else fixed
-            for n in listed:
-                out.append("%d %.6e\n" % (n, disp[n][axis] if deformed else 0.0))
-            out.append("-10\n")
-        out.append("node with point load and load vector in x,y,z\n")
-        tip = [n for n, (x, y, z) in enumerate(nodes) if x == nx * scale]
-        for n in tip:
-            out.append("%d 0.0 0.0 -100.0\n" % n)
-        out.append("-10\n")
+        out += cantilever_sections(nodes, disp, deformed, nx * scale)
         out.append("node no. with stress and stress vector xx,yy,zz,xy,zx,yz\n")
         if deformed:
             for n, (x, y, z) in enumerate(nodes):
