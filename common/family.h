@@ -102,6 +102,10 @@ struct ViewFileText {
     const char* result_title;   // the title of the result tables in the file
     const char* echo_title;   // ... and in the re-read's echo
     const char* echo_gap;   // the text before a result row's bounds in the echo
+    // Result rows name the element and the result point of each extreme
+    // (vf_element_row; the point of a value per element is 0), in the file
+    // and in the echo alike.
+    bool element_points = false;
 };
 
 // ---- The read sequence ----
@@ -159,7 +163,7 @@ struct Model {
     StepMessage msg_data_reader;
     int (*read_surface)(const std::string& name) = nullptr;   // nullptr: no surface file
     StepMessage msg_surface;
-    int (*normals)(bool undeformed) = nullptr;   // face normals of coord, or of coord0
+    int (*normals)(bool undeformed) = nullptr;   // face normals of coord, or of coord0; nullptr: none
     int (*memory2)(bool reload) = nullptr;   // the symbol block, taken and carved
     StepMessage msg_memory2;
     int (*parameter)() = nullptr;

@@ -39,8 +39,10 @@ struct Extremes {
     }
 };
 
-// The numbers of each row's extremes, for the view file and the echo.
-using RowNodes = std::vector<std::array<int, 2>>;
+// The numbers of each row's extremes, for the view file and the echo: the
+// node (or element) of the minimum and of the maximum, then the result
+// point of each (element rows).
+using RowNodes = std::vector<std::array<int, 4>>;
 
 bool in_file(const Quantity& q)
 {
@@ -67,13 +69,16 @@ void write_tables(std::FILE* f, const Model& m, const RowNodes& nodes, const cha
         vf_disp_row(f, q.label, nodes[i][0], nodes[i][1], *q.min * s, *q.max * s);
     });
     vf_result_title(f, title);
-    rows_of(m, 2, [&](std::size_t i, const Quantity& q) {
-        vf_result_row(f, q.label, nodes[i][0], nodes[i][1], *q.min, *q.max, gap);
-    });
+    const auto result_row = [&](std::size_t i, const Quantity& q) {
+        const std::array<int, 4>& n = nodes[i];
+        if (m.view_text.element_points)
+            vf_element_row(f, q.label, n[0], n[2], n[1], n[3], *q.min, *q.max);
+        else
+            vf_result_row(f, q.label, n[0], n[1], *q.min, *q.max, gap);
+    };
+    rows_of(m, 2, result_row);
     std::fprintf(f, "\n");
-    rows_of(m, 3, [&](std::size_t i, const Quantity& q) {
-        vf_result_row(f, q.label, nodes[i][0], nodes[i][1], *q.min, *q.max, gap);
-    });
+    rows_of(m, 3, result_row);
     std::fprintf(f, "\n");
     vf_view_values(f);
 }
@@ -149,9 +154,9 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
 
     view_from_extents();
 
-    RowNodes nodes(m.quantities.size(), {0, 0});
+    RowNodes nodes(m.quantities.size(), {0, 0, 0, 0});
     for (std::size_t i = 0; i < ex.size(); ++i) {
-        nodes[i] = {ex[i].node_min, ex[i].node_max};
+        nodes[i] = {ex[i].node_min, ex[i].node_max, 0, 0};
         const Quantity& q = m.quantities[i];
         if (q.node_min) *q.node_min = ex[i].node_min;
         if (q.node_max) *q.node_max = ex[i].node_max;
@@ -177,7 +182,7 @@ void reget_parameter(const Model& m)
         return;
     }
     ViewFileReader r(*tf);
-    RowNodes nodes(m.quantities.size(), {0, 0});
+    RowNodes nodes(m.quantities.size(), {0, 0, 0, 0});
 
     r.skip_lines(2);
     rows_of(m, 1, [&](std::size_t i, const Quantity& q) {
@@ -190,9 +195,16 @@ void reget_parameter(const Model& m)
     });
     r.skip_ws();
     r.skip_lines(2);
-    rows_of(m, 2, [&](std::size_t i, const Quantity& q) { r.row(nodes[i][0], nodes[i][1], *q.min, *q.max); });
+    const auto result_row = [&](std::size_t i, const Quantity& q) {
+        std::array<int, 4>& n = nodes[i];
+        if (m.view_text.element_points)
+            r.element_row(n[0], n[2], n[1], n[3], *q.min, *q.max);
+        else
+            r.row(n[0], n[1], *q.min, *q.max);
+    };
+    rows_of(m, 2, result_row);
     r.skip_ws();
-    rows_of(m, 3, [&](std::size_t i, const Quantity& q) { r.row(nodes[i][0], nodes[i][1], *q.min, *q.max); });
+    rows_of(m, 3, result_row);
     r.skip_ws();
     r.view_values();
     tf.reset();

@@ -185,8 +185,10 @@ int read_model(const Model& m, bool reload)
     if (m.read_surface) step(m.read_surface(name), m.msg_surface, reload);
 
     static const StepMessage normals_msg = {" Problems with normal_vectors \n", " Problems with normal_vectors \n"};
-    if (post_flag) step(m.normals(false), normals_msg, reload);
-    if (input_flag) step(m.normals(true), normals_msg, reload);
+    if (m.normals) {
+        if (post_flag) step(m.normals(false), normals_msg, reload);
+        if (input_flag) step(m.normals(true), normals_msg, reload);
+    }
 
     step(m.memory2(reload), m.msg_memory2, reload);
     step(m.parameter(), m.msg_parameter, reload);

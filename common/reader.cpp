@@ -101,18 +101,19 @@ void NumberedText::echo(int v) const
     echo::text(after.c_str());
 }
 
-void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl, const char* label)
+void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl, const char* label,
+                   int number_width, int node_width)
 {
     for (int i = 0; i < count && r.ok(); ++i) {
         int e = 0;
         if (!r.index(e, capacity, "element number")) return;
         echo::text(label);
-        echo::d(e, 4);
+        echo::d(e, number_width);
         echo::text(") ");
         int node[27];
         for (int j = 0; j < nodes; ++j) {
             if (!r.index(node[j], numnp, "node number")) return;
-            echo::d(node[j], 4);
+            echo::d(node[j], node_width);
             echo::text(" ");
         }
         int m = 0;
@@ -123,6 +124,66 @@ void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, 
         echo::d(m, 3);
         echo::text("\n");
     }
+}
+
+void read_materials(Reader& r, const RealColumn* values, const char* const* names, int n, const char* text,
+                    const char* end)
+{
+    for (int i = 0; i < nmat && r.ok(); ++i) {
+        int m = 0;
+        if (!r.index(m, nmat, "material number")) return;
+        echo::text("material (");
+        echo::d(m, 3);
+        echo::text(text);
+        double v[16];
+        for (int k = 0; k < n; ++k)
+            if (!r.real(v[k], names[k])) return;
+        for (int k = 0; k < n; ++k) {
+            values[k][m] = v[k];
+            echo::text(" ");
+            echo::e(v[k], 7, 3);
+        }
+        echo::text(end);
+    }
+}
+
+void read_nodes(Reader& r, double* coord, int dims, const char* label)
+{
+    static const char* const names[3] = {"x coordinate", "y coordinate", "z coordinate"};
+    for (int i = 0; i < numnp && r.ok(); ++i) {
+        int n = 0;
+        if (!r.index(n, numnp, "node number")) return;
+        double v[3];
+        for (int d = 0; d < dims; ++d)
+            if (!r.real(v[d], names[d])) return;
+        echo::text(label);
+        echo::d(n);
+        echo::text(") coordinates ");
+        for (int d = 0; d < dims; ++d) {
+            coord[static_cast<long long>(dims) * n + d] = v[d];
+            echo::e(v[d], 9, 6);
+            echo::text(" ");
+        }
+        r.skip_ws();
+        echo::text("\n");
+    }
+}
+
+void echo_counts(const char* modes)
+{
+    echo::text("number of elements:");
+    echo::d(numel);
+    echo::text(" nodes:");
+    echo::d(numnp);
+    echo::text(" materials:");
+    echo::d(nmat);
+    echo::text(" ");
+    echo::text(modes);
+    echo::text(":");
+    echo::d(nmode);
+    echo::text(" dof:");
+    echo::d(dof);
+    echo::text("\n");
 }
 
 void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int stride, int d,
@@ -203,13 +264,16 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
     r.skip_ws();
 }
 
-void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* list)
+void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* list, int limit,
+                      const char* entry)
 {
-    const std::string node_what = std::string("node of the ") + list, value_what = std::string("value of the ") + list;
+    if (limit < 0) limit = numnp;
+    const std::string node_what = std::string(entry) + " of the " + list,
+                      value_what = std::string("value of the ") + list;
     const char* what = node_what.c_str();
     int node = -1;
     echo::text(label);
-    if (!r.list_entry(node, numnp, what)) return;
+    if (!r.list_entry(node, limit, what)) return;
     echo::text("(");
     echo::d(node, 4);
     echo::text(")");
@@ -225,11 +289,52 @@ void read_result_list(Reader& r, const RealColumn* columns, int n, const char* l
         r.skip_ws();
         echo::text("\n");
         echo::text(label);
-        if (!r.list_entry(node, numnp, what)) return;
+        if (!r.list_entry(node, limit, what)) return;
         echo::text("(");
         echo::d(node, 4);
         echo::text(")");
     }
+}
+
+void read_xyz_boundary(Reader& r, const XyzBoundary& b)
+{
+    for (int d = 0; d < 3; ++d) {
+        *b.num_fix[d] = 0;
+        b.fix[d][0] = -1;
+    }
+    *b.num_force = 0;
+    b.force_list[0] = -1;
+
+    static const char* const fix_header[3] = {"prescribed x displacement", "prescribed y displacement",
+                                              "prescribed z displacement"};
+    static const char* const fix_list[3] = {"prescribed x list", "prescribed y list", "prescribed z list"};
+    static const NumberedText prompt[3] = {
+        NumberedText("node (%4d) has an x prescribed displacement of: "),
+        NumberedText("node (%4d) has an y prescribed displacement of: "),
+        NumberedText("node (%4d) has an z prescribed displacement of: "),
+    };
+    for (int d = 0; d < 3; ++d) {
+        if (!r.header(fix_header[d])) return;
+        echo::text(d == 0 ? "\n" : "\n\n");
+        read_prescribed(r, b.fix[d], b.num_fix[d], b.U, 3, d, prompt[d], fix_list[d]);
+    }
+    if (r.header("load")) {
+        echo::text("\n\n");
+        read_value_list(r, b.force_list, b.num_force, numnp, b.force, 3, 3,
+                        "force vector for node: ", ListNames{"load list", "loaded node", "load"});
+    }
+}
+
+void read_last_results(Reader& r, const char* header, const RealColumn* columns, int n, const char* label,
+                       const char* list, int limit, const char* entry)
+{
+    if (!r.ok()) return;
+    // A data file may end after its load list; its echo is then that of an
+    // empty section.
+    const bool results = !r.at_end();
+    if (results) r.header(header);
+    echo::text("\n\n");
+    if (results && stress_read_flag) read_result_list(r, columns, n, label, list, limit, entry);
 }
 
 }   // namespace viewer

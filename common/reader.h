@@ -82,9 +82,25 @@ struct NumberedText {
 // Element records: number, `nodes` node numbers (each below numnp), material
 // number (below nmat), `count` of them, element numbers below `capacity`,
 // echoed as "connectivity for element (%4d) ", "%4d " each and
-// " with matl %3d\n" (the label's word replaced by `label`).
+// " with matl %3d\n" (the label's word replaced by `label`, the widths of
+// the element and node numbers by `number_width` and `node_width`).
 void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl,
-                   const char* label = "connectivity for element (");
+                   const char* label = "connectivity for element (", int number_width = 4, int node_width = 4);
+
+// The nmat material records: number, then `n` values into values[0 .. n-1]
+// (named in messages by names[]), echoed as "material (%3d)", `text`,
+// " %7.3e" per value and `end`.
+void read_materials(Reader& r, const RealColumn* values, const char* const* names, int n, const char* text,
+                    const char* end);
+
+// The numnp node records: number, then `dims` coordinates into
+// coord[dims * node + 0 .. dims-1], echoed as `label`, "%d", ") coordinates ",
+// "%9.6e " per coordinate and "\n".
+void read_nodes(Reader& r, double* coord, int dims, const char* label);
+
+// The first line of a body's echo: "number of elements:%d nodes:%d
+// materials:%d <modes>:%d dof:%d\n".
+void echo_counts(const char* modes);
 
 // A prescribed list: a first node, then value and next node pairs, closed
 // by a negative node. The k-th node goes to list[k], its value to
@@ -113,7 +129,34 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
 // that node's record (columns), closed by a negative number; echoed as the
 // label, "(%4d)" and " %12.5e" per value. `list` names it in messages
 // ("stress list": "node of the stress list", "value of the stress list").
-void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* list);
+// `limit` bounds the numbers (elements: numel); -1: numnp. `entry` is what a
+// number counts ("node", "element").
+void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* list, int limit = -1,
+                      const char* entry = "node");
+
+// Where the boundary conditions of a family with x, y and z displacements
+// (three degrees of freedom a node) go.
+struct XyzBoundary {
+    IntColumn fix[3];   // the k-th node of the x, y, z prescribed lists
+    int* num_fix[3];   // their counts
+    int* force_list;   // the loaded nodes
+    int* num_force;   // their count
+    double* force;   // 3 per node
+    double* U;   // 3 per node
+};
+
+// The x, y and z prescribed lists and the load list, each after its header,
+// echoed as "node (%4d) has an x prescribed displacement of: " ... and
+// "force vector for node: ". Lists that a bad file keeps the reader from
+// reaching stay empty and closed.
+void read_xyz_boundary(Reader& r, const XyzBoundary& b);
+
+// The result section that may end a data file after its load list: when
+// the file goes on, its header, then (while stress_read_flag is set) its
+// list as read_result_list reads it. Echoes "\n\n" after the header (or in
+// its place).
+void read_last_results(Reader& r, const char* header, const RealColumn* columns, int n, const char* label,
+                       const char* list, int limit = -1, const char* entry = "node");
 
 }   // namespace viewer
 

@@ -8,100 +8,28 @@ namespace viewer {
 int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 {
     Reader r(f);
-    echo::text("number of elements:");
-    echo::d(numel);
-    echo::text(" nodes:");
-    echo::d(numnp);
-    echo::text(" materials:");
-    echo::d(nmat);
-    echo::text(" modes:");
-    echo::d(nmode);
-    echo::text(" dof:");
-    echo::d(dof);
-    echo::text("\n");
-
-    // Lists not reached because of a bad file stay closed and empty.
-    for (int d = 0; d < 3; ++d) {
-        *a.num_fix[d] = 0;
-        a.fix[d][0] = -1;
-    }
-    *a.num_force = 0;
-    a.force_list[0] = -1;
-
+    echo_counts("modes");
+    static const char* const material_names[3] = {"Young's modulus", "Poisson's ratio", "density"};
+    const RealColumn materials[3] = {a.E, a.nu, a.rho};
     if (r.header("material")) {
         echo::text("\n");
-        for (int i = 0; i < nmat && r.ok(); ++i) {
-            int m = 0;
-            if (!r.index(m, nmat, "material number")) break;
-            echo::text("material (");
-            echo::d(m, 3);
-            echo::text(") Emod, nu, density ");
-            double v[3];
-            if (!r.real(v[0], "Young's modulus") || !r.real(v[1], "Poisson's ratio") || !r.real(v[2], "density")) break;
-            a.E[m] = v[0];
-            a.nu[m] = v[1];
-            a.rho[m] = v[2];
-            for (double x : v) {
-                echo::text(" ");
-                echo::e(x, 7, 3);
-            }
-            echo::text(" \n");
-        }
+        read_materials(r, materials, material_names, 3, ") Emod, nu, density ", " \n");
     }
-
     if (r.header("element")) {
         echo::text("\n");
         read_elements(r, numel, numel, corners, a.connect, a.el_matl);
     }
-
     if (r.header("node")) {
         echo::text("\n");
-        for (int i = 0; i < numnp && r.ok(); ++i) {
-            int n = 0;
-            if (!r.index(n, numnp, "node number")) break;
-            double v[3];
-            if (!r.real(v[0], "x coordinate") || !r.real(v[1], "y coordinate") || !r.real(v[2], "z coordinate")) break;
-            echo::text("coordinate (");
-            echo::d(n);
-            echo::text(") coordinates ");
-            for (int d = 0; d < 3; ++d) {
-                a.coord[3 * n + d] = v[d];
-                echo::e(v[d], 9, 6);
-                echo::text(" ");
-            }
-            r.skip_ws();
-            echo::text("\n");
-        }
+        read_nodes(r, a.coord, 3, "coordinate (");
     }
-
-    static const char* const fix_header[3] = {"prescribed x displacement", "prescribed y displacement",
-                                              "prescribed z displacement"};
-    static const char* const fix_list[3] = {"prescribed x list", "prescribed y list", "prescribed z list"};
-    static const NumberedText prompt[3] = {
-        NumberedText("node (%4d) has an x prescribed displacement of: "),
-        NumberedText("node (%4d) has an y prescribed displacement of: "),
-        NumberedText("node (%4d) has an z prescribed displacement of: "),
-    };
-    for (int d = 0; d < 3; ++d) {
-        if (!r.header(fix_header[d])) break;
-        echo::text(d == 0 ? "\n" : "\n\n");
-        read_prescribed(r, a.fix[d], a.num_fix[d], a.U, 3, d, prompt[d], fix_list[d]);
-    }
-
-    if (r.header("load")) {
-        echo::text("\n\n");
-        read_value_list(r, a.force_list, a.num_force, numnp, a.force, 3, 3,
-                        "force vector for node: ", ListNames{"load list", "loaded node", "load"});
-    }
-
-    // A data file may end after its load list; its echo is then that of an
-    // empty node-stress section.
-    if (r.ok()) {
-        const bool stresses = !r.at_end();
-        if (stresses) r.header("node stress");
-        echo::text("\n\n");
-        if (stresses && stress_read_flag) read_result_list(r, a.stress, 6, "stress for node: ", "stress list");
-    }
+    read_xyz_boundary(r, XyzBoundary{{a.fix[0], a.fix[1], a.fix[2]},
+                                     {a.num_fix[0], a.num_fix[1], a.num_fix[2]},
+                                     a.force_list,
+                                     a.num_force,
+                                     a.force,
+                                     a.U});
+    read_last_results(r, "node stress", a.stress, 6, "stress for node: ", "stress list");
     if (!r.ok()) return 0;
     echo::text("\n\n");
     echo::text("\n\n");

@@ -155,6 +155,11 @@ void vf_result_row(std::FILE* f, const char* label, int nmin, int nmax, double v
     std::fprintf(f, "%-21s%5d     %5d%s%14.6e %14.6e\n", label, nmin, nmax, gap, vmin, vmax);
 }
 
+void vf_element_row(std::FILE* f, const char* label, int emin, int pmin, int emax, int pmax, double vmin, double vmax)
+{
+    std::fprintf(f, "%-21s%5d %2d %5d %2d  %14.6e %14.6e\n", label, emin, pmin, emax, pmax, vmin, vmax);
+}
+
 void vf_view_values(std::FILE* f)
 {
     std::fprintf(f, "Orthographic viewport parameters(right, left, top, bootom, near, far)\n ");
@@ -242,6 +247,18 @@ const char* const kNotInRange = "not a finite number in range";
 
 int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax)
 {
+    int* const numbers[2] = {&nmin, &nmax};
+    return numbered_row(numbers, 2, vmin, vmax);
+}
+
+int ViewFileReader::element_row(int& emin, int& pmin, int& emax, int& pmax, double& vmin, double& vmax)
+{
+    int* const numbers[4] = {&emin, &pmin, &emax, &pmax};
+    return numbered_row(numbers, 4, vmin, vmax);
+}
+
+int ViewFileReader::numbered_row(int* const* numbers, int n, double& vmin, double& vmax)
+{
     if (!ok_) return 0;
     std::string label, part;
     f_.skip_ws();
@@ -250,14 +267,15 @@ int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax)
         fail();
         return 0;
     }
-    const int nodes[2] = {nmin, nmax};
-    if (!integer(nmin) || !integer(nmax)) return 0;
+    int before[4];
+    for (int i = 0; i < n; ++i) before[i] = *numbers[i];
+    for (int i = 0; i < n; ++i)
+        if (!integer(*numbers[i])) return 0;
     double v[2];
     const int got = reals(v, 2);
     for (int i = 0; i < got; ++i)
         if (!std::isfinite(v[i])) {
-            nmin = nodes[0];
-            nmax = nodes[1];
+            for (int k = 0; k < n; ++k) *numbers[k] = before[k];
             refuse(line, printable(label + " " + part), kNotFinite);
             return 0;
         }

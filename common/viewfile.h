@@ -72,6 +72,9 @@ void vf_result_title(std::FILE* f, const char* title);
 // gap is the text between the second node and the first bound.
 void vf_result_row(std::FILE* f, const char* label, int nmin, int nmax, double vmin, double vmax,
                    const char* gap = "   ");
+// A result row of elements: the label filled to 21 characters, the element
+// and result point of the minimum and of the maximum, the bounds.
+void vf_element_row(std::FILE* f, const char* label, int emin, int pmin, int emax, int pmax, double vmin, double vmax);
 // The view values at the end of the file (its last eight lines).
 void vf_view_values(std::FILE* f);
 
@@ -93,6 +96,9 @@ public:
     // bounds were taken (0, 1 or 2). A row with a bound that is not finite is
     // refused and gives 0, with nmin, nmax, vmin and vmax as they were.
     int row(int& nmin, int& nmax, double& vmin, double& vmax);
+    // The same with four numbers before the bounds ("%d %d %d %d": the
+    // element and point of the minimum, of the maximum).
+    int element_row(int& emin, int& pmin, int& emax, int& pmax, double& vmin, double& vmax);
     // The view values of vf_view_values, each row kept when it cannot be
     // read or is refused: the orthographic box and near (finite, within
     // kViewLimit, right above left and top above bottom), the mesh width and
@@ -111,6 +117,8 @@ public:
 private:
     bool integer(int& v);
     bool real(double& v);
+    // A row of n numbers before its two bounds.
+    int numbered_row(int* const* numbers, int n, double& vmin, double& vmax);
     // Reads up to n reals of one row into v; returns how many were read.
     int reals(double* v, int n);
     // Skips to the next row; the line it starts on.

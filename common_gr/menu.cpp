@@ -35,9 +35,9 @@ void create_menu(void (*select)(int))
 void menu_select(const Viewer& v, int value)
 {
     switch (value) {
-    case kJumpNode: jump(node_pick); break;
-    case kJumpElement: jump(element_pick); break;
-    case kJumpMaterial: jump(material_pick); break;
+    case kJumpNode: jump(node_pick, v.choices_set_solid); break;
+    case kJumpElement: jump(element_pick, v.choices_set_solid); break;
+    case kJumpMaterial: jump(material_pick, v.choices_set_solid); break;
     case kReParam:
         // Unlike key h, the projection keeps its bounds until the next reshape.
         v.reget_parameter();

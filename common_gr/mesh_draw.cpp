@@ -63,7 +63,9 @@ struct Frame {
           g(model.geometry),
           s(model.shape),
           xyz{coord, coord0},
-          faces{a.at[model.normal_slot], a.at[model.normal_slot0]},
+          // A family without face normals (line elements) has no normal slots.
+          faces{model.normal_slot >= 0 ? a.at[model.normal_slot] : nullptr,
+                model.normal_slot0 >= 0 ? a.at[model.normal_slot0] : nullptr},
           kind(BandKind::None),
           bands{nullptr, 0},
           corner_stride(0)
@@ -203,6 +205,20 @@ void draw_exact(const Frame& f, bool lit, int after_gr, int before_gr)
     });
 }
 
+// Line elements: per element the deformed pass, then the undeformed one,
+// each one segment coloured at each end.
+void draw_segments(const Frame& f, int after_gr, int before_gr)
+{
+    f.each_drawn(true, after_gr, before_gr, [&](int, int pass, const int* nodes, const int* colour) {
+        glBegin(GL_LINES);
+        for (int k = 0; k < 2; ++k) {
+            glColor4fv(MeshColor[colour[k]]);
+            glVertex3dv(f.point(pass, f.m.point(nodes, k)));
+        }
+        glEnd();
+    });
+}
+
 // The outline segments of the frame (they depend only on the connectivity,
 // which elements each pass shows, and the outline flag).
 void collect_segments(const Frame& f, Segments& out, SegmentCollector& collector, int after_gr, int before_gr)
@@ -324,9 +340,15 @@ void mesh_draw(const Model& m, bool lit)
     const int before_gr = (input_flag + Before_flag >= 2) ? 1 : 0;
     if (!before_gr) Before_flag = 0;
 
+    // Line elements have neither outlines nor a lit drawing.
+    const bool segments = m.shape.segment;
+    if (segments) lit = false;
+
     // Undeformed outlines: black with faces, blue in wire-frame.
-    wire_color[2] = 0.0f;
-    if (Solid_flag == 0) wire_color[2] = 1.0f;
+    if (!segments) {
+        wire_color[2] = 0.0f;
+        if (Solid_flag == 0) wire_color[2] = 1.0f;
+    }
 
     for (int k = 0; k < 8; ++k) MeshColor[k][3] = 1.0f;
     if (Transparent_flag)
@@ -336,7 +358,9 @@ void mesh_draw(const Model& m, bool lit)
     const Arrays arrays = m.arrays();
     const Frame f(m, arrays);
 
-    if (Transparent_flag || exact_drawing) {
+    if (segments) {
+        draw_segments(f, after_gr, before_gr);
+    } else if (Transparent_flag || exact_drawing) {
         draw_exact(f, lit, after_gr, before_gr);
     } else {
         // Arrays kept while what they are made of stays: the segments while

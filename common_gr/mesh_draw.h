@@ -21,7 +21,8 @@ namespace viewer {
 void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)());
 
 // Draws every element for the deformed and the undeformed pass as the flags
-// ask, and the chosen node.
+// ask, and the chosen node. A line element (Shape::segment) is one segment
+// per pass, coloured at each end, always unlit.
 void mesh_draw(const Model& m, bool lit);
 
 // Draws the elements one primitive at a time, in element order (needed when

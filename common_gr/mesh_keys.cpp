@@ -15,18 +15,18 @@ const Pick node_pick = {31, "\n What is the desired node number?\n", &node_choic
 const Pick element_pick = {32, "\n What is the desired element number?\n", &ele_choice, &numel, &Element_flag, true};
 const Pick material_pick = {30, "\n What is the desired material number?\n", &matl_choice, &nmat, &Material_flag, true};
 
-void choose(const Pick& p)
+void choose(const Pick& p, bool set_solid)
 {
     color_choice = p.code;
     AppliedForce_flag = AppliedDisp_flag = 0;
     Node_flag = Element_flag = Material_flag = 0;
     *p.flag = 1;
-    if (p.solid) Solid_flag = 1;
+    if (p.solid && set_solid) Solid_flag = 1;
 }
 
-void jump(const Pick& p)
+void jump(const Pick& p, bool set_solid)
 {
-    choose(p);
+    choose(p, set_solid);
     input_color_flag = 0;
     std::printf("%s", p.prompt);
     int n = 0;
@@ -58,7 +58,7 @@ bool amplify(const Viewer& v, bool up)
                 coord[i] = coord0[i] + amplify_factor * U[static_cast<long long>(g.dof_per_node) * n + d];
             }
     }
-    if (!v.normal_vectors()) std::printf(" Problems with normal_vectors \n");
+    if (v.normal_vectors && !v.normal_vectors()) std::printf(" Problems with normal_vectors \n");
     const Model& m = v.model();
     if (m.arrow_tails) m.arrow_tails(false);
     return true;
@@ -197,7 +197,7 @@ void mesh_keys(const Viewer& v, unsigned char key)
     for (const Quantity& q : v.model().quantities)
         if (q.key != 0 && q.key == key) {
             color_choice = q.code;
-            Solid_flag = 1;
+            if (v.choices_set_solid) Solid_flag = 1;
             known = true;
             break;
         }
@@ -206,7 +206,7 @@ void mesh_keys(const Viewer& v, unsigned char key)
         if (k.key != key) continue;
         known = true;
         if (k.toggle) *k.toggle = 1 - *k.toggle;
-        if (k.jump) jump(*k.jump);
+        if (k.jump) jump(*k.jump, v.choices_set_solid);
         if (k.act) k.act(v);
     }
     closing_rule();

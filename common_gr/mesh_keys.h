@@ -12,12 +12,13 @@
 namespace viewer {
 
 // Chooses p's code and highlight: its flag on, the other two off, the
-// boundary-condition symbols off, and the faces on for elements and materials.
-void choose(const Pick& p);
-// A jump: choose(p), then ask for the number on the terminal. A number above
-// the last index picks 0; a negative one, a word that is no number or the end
-// of input keeps the previous choice.
-void jump(const Pick& p);
+// boundary-condition symbols off, and, with set_solid, the faces on for
+// elements and materials.
+void choose(const Pick& p, bool set_solid = true);
+// A jump: choose(p, set_solid), then ask for the number on the terminal. A
+// number above the last index picks 0; a negative one, a word that is no
+// number or the end of input keeps the previous choice.
+void jump(const Pick& p, bool set_solid = true);
 
 // One amplification step up (key .) or down (key ,), with the deformed
 // coordinates, face normals and arrow tails that follow. Only with a post

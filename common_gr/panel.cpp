@@ -43,9 +43,9 @@ const Stepper kMaterialStepper = {&material_pick, &matl_choicef};
 
 // The chosen number moves by one on every second event of a 0.5, 1.0, 0.0
 // cycle of the row's accumulator, in either column.
-void step(const Stepper& s, bool next)
+void step(const Viewer& v, const Stepper& s, bool next)
 {
-    choose(*s.pick);
+    choose(*s.pick, v.choices_set_solid);
     double& f = *s.half_step;
     f += 0.5;
     if (f > 1.0) f = 0.0;
@@ -119,16 +119,16 @@ std::vector<PanelRow> standard_rows()
             }),
         /* 3 */
         stepping(
-            "Node ID", &Node_flag, [](const Viewer&) { step(kNodeStepper, true); },
-            [](const Viewer&) { step(kNodeStepper, false); }),
+            "Node ID", &Node_flag, [](const Viewer& v) { step(v, kNodeStepper, true); },
+            [](const Viewer& v) { step(v, kNodeStepper, false); }),
         /* 4 */
         stepping(
-            "Element ID", &Element_flag, [](const Viewer&) { step(kElementStepper, true); },
-            [](const Viewer&) { step(kElementStepper, false); }),
+            "Element ID", &Element_flag, [](const Viewer& v) { step(v, kElementStepper, true); },
+            [](const Viewer& v) { step(v, kElementStepper, false); }),
         /* 5 */
         stepping(
-            "Material ID", &Material_flag, [](const Viewer&) { step(kMaterialStepper, true); },
-            [](const Viewer&) { step(kMaterialStepper, false); }),
+            "Material ID", &Material_flag, [](const Viewer& v) { step(v, kMaterialStepper, true); },
+            [](const Viewer& v) { step(v, kMaterialStepper, false); }),
         /* 6 */
         option(
             " On ", "   Off   Applied Disp ", &AppliedDisp_flag,
@@ -224,6 +224,12 @@ std::vector<PanelRow> standard_rows()
     };
 }
 
+void share_pixel_rows(std::vector<PanelRow>& rows)
+{
+    for (int r : {2, 6})
+        if (r < static_cast<int>(rows.size())) rows[r].second_shares_next = true;
+}
+
 void put_double(char (&line)[25], const char* format, double value)
 {
     std::snprintf(line, sizeof line, format, value);
@@ -237,6 +243,14 @@ void put_int(char (&line)[25], int value)
 void put_text(char (&line)[25], const char* text)
 {
     std::snprintf(line, sizeof line, "%s", text);
+}
+
+void material_lines(const char* const* labels, const double* values, int n)
+{
+    for (int i = 0; i < n && 2 * i + 2 < kBoxLines; ++i) {
+        put_text(BoxData[2 * i + 1], labels[i]);
+        put_double(BoxData[2 * i + 2], "%10.3e ", values[i]);
+    }
 }
 
 namespace {
@@ -296,7 +310,7 @@ void choose_quantity(const Viewer& v, int column, int y)
     }
     Both_flag = 0;
     no_pick();
-    Solid_flag = 1;
+    if (v.choices_set_solid) Solid_flag = 1;
     int best = -1;
     for (const Quantity& q : v.model().quantities) {
         const int bound = q.select[column];
@@ -315,6 +329,11 @@ void act(const Viewer& v, int x, int y)
         choose_quantity(v, column, y);
         return;
     }
+    // In line order: a row whose second column also takes the first pixel
+    // row of the next row acts there before that row.
+    if (column == 1)
+        for (int r = 0; r + 1 < row_count(v); ++r)
+            if (v.rows[r].second_shares_next && y == ControlDiv_y[r + 2] && v.rows[r].second) v.rows[r].second(v);
     const int row = panel_row(v, y);
     if (row < 0) return;
     const Action a = column == 0 ? v.rows[row].first : v.rows[row].second;

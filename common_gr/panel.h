@@ -14,6 +14,12 @@ namespace viewer {
 // move buttons, the deformation choice and the amplification.
 std::vector<PanelRow> standard_rows();
 
+// The click rule of the panels whose bands share one pixel row between two
+// lines (the plate's and those of the viewers that take its panel): the
+// second column of rows 2 and 6 also takes the first pixel row of the row
+// below, where both rows act. The brick's bands are half-open.
+void share_pixel_rows(std::vector<PanelRow>& rows);
+
 // Fills ControlText with the panel's rows of two cells; called once at
 // start-up (nothing else resets the texts).
 void control_texts_init(const Viewer& v);
@@ -45,6 +51,9 @@ void control_mouse(const Viewer& v, int button, int state, int x, int y);
 void put_double(char (&line)[25], const char* format, double value);
 void put_int(char (&line)[25], int value);
 void put_text(char (&line)[25], const char* text);
+// Lines 1 to 2n of the material box: labels[i] on line 2i + 1, "%10.3e " of
+// values[i] on line 2i + 2.
+void material_lines(const char* const* labels, const double* values, int n);
 
 }   // namespace viewer
 

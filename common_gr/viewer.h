@@ -26,7 +26,7 @@ struct Pick {
     int* choice;   // node_choice, ele_choice or matl_choice
     const int* count;   // numnp, numel or nmat
     int* flag;   // Node_flag, Element_flag or Material_flag
-    bool solid;   // element and material picks switch the faces on
+    bool solid;   // element and material picks switch the faces on (where the family's choices do)
 };
 extern const Pick node_pick, element_pick, material_pick;
 
@@ -61,6 +61,9 @@ struct PanelRow {
     const char* readout = nullptr;   // drawn after the right cell
     const int* mirror = nullptr;   // Color_flag of the row copies it after each click
     bool stepping = false;   // its left cell reads "Next   Last  " while lit
+    // Its second column's band also takes the first pixel row of the next
+    // row's band, where both rows act (the panels whose bands share a row).
+    bool second_shares_next = false;
 };
 
 struct Viewer {
@@ -70,7 +73,7 @@ struct Viewer {
     int (*get_new_mesh)() = nullptr;   // key g
     void (*reget_parameter)() = nullptr;   // key h, "Re-Param"
     int (*set)() = nullptr;   // the colour set step on the global arrays
-    int (*normal_vectors)() = nullptr;   // face normals of the deformed mesh
+    int (*normal_vectors)() = nullptr;   // face normals of the deformed mesh; nullptr: none
     std::string msg_get_new_mesh;   // " Problems with brGetNewMesh\n"
     std::string msg_set;   // " Problems with brset \n"
     // The deformed points from coord0, U and amplify_factor; nullptr: every
@@ -94,6 +97,10 @@ struct Viewer {
     int quantity_top = 30;
     // The lines of the material box (BoxData), when a material is chosen.
     void (*material_box)(int choice) = nullptr;
+    // Colour keys, element and material picks and the panel's quantity
+    // choices switch the faces on (Solid_flag = 1); false in a family that
+    // draws no faces, whose choices leave Solid_flag alone.
+    bool choices_set_solid = true;
 };
 
 }   // namespace viewer

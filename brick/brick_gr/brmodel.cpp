@@ -1,12 +1,12 @@
 #include "brick/brick_gr/brmodel.h"
 
-#include <climits>
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "common/arrows.h"
 #include "common/colour_set.h"
+#include "common/table_pieces.h"
 #include "common/normals.h"
 #include "common/parameter.h"
 #include "common/viewer_state.h"
@@ -16,7 +16,6 @@ namespace brick {
 namespace {
 
 using viewer::BandKind;
-using viewer::Box;
 using viewer::Field;
 using viewer::Quantity;
 using viewer::ValueKind;
@@ -89,50 +88,16 @@ Quantity result(bool strain, int c, const SolidBands& bands)
 
 Quantity displacement(int d)
 {
-    static double* const mins[3] = {&min_Ux, &min_Uy, &min_Uz};
-    static double* const maxs[3] = {&max_Ux, &max_Uy, &max_Uz};
-    static double* const dels[3] = {&del_Ux, &del_Uy, &del_Uz};
     static int* const node_mins[3] = {&node_Ux_min, &node_Uy_min, &node_Uz_min};
     static int* const node_maxs[3] = {&node_Ux_max, &node_Uy_max, &node_Uz_max};
     static const int bounds[3] = {42, 44, 45};
-    Quantity q;
-    q.code = 19 + d;
-    q.key = static_cast<unsigned char>(kColourKeys[q.code - 1]);
-    q.shows = keep(std::string("displacement ") + "xyz"[d]);
-    q.caption = keep(std::string("disp ") + "XYZ"[d]);
-    q.bands.kind = BandKind::Dof;
-    q.bands.field = KORVAT_STRIDED(kUColor, int, 3, d);
-    q.values_kind = ValueKind::Dof;
-    q.values = KORVAT_STRIDED(kU, double, 3, d);
-    q.min = mins[d];
-    q.max = maxs[d];
-    q.del = dels[d];
-    q.div = Field{kUxDiv + d, sizeof(double), 0};
+    Quantity q = viewer::xyz_displacement(d, kU, kUColor, kUxDiv);
     q.node_min = node_mins[d];
     q.node_max = node_maxs[d];
-    q.rescaled = true;
-    q.block = 1;
-    q.label = keep(std::string("displacement U") + "xyz"[d]);
     q.line = 42 + d;
     q.flags[0] = {&stress_flag, 0};
     q.flags[1] = {&strain_flag, 0};
     q.select[0] = q.select[1] = bounds[d];
-    return q;
-}
-
-// The material, node and element picks.
-Quantity pick(int code, const char* caption, BandKind bands, Box box)
-{
-    Quantity q;
-    q.code = code;
-    q.caption = caption;
-    q.bands.kind = bands;
-    q.box = box;
-    q.flags[0] = {&stress_flag, 0};
-    q.flags[1] = {&strain_flag, 0};
-    q.flags[2] = {&Node_flag, code == 31};
-    q.flags[3] = {&Element_flag, code == 32};
-    q.flags[4] = {&Material_flag, code == 30};
     return q;
 }
 
@@ -146,17 +111,6 @@ long long solid_block(const int* c)
     if (12 * n > most) most = 12 * n;
     if (corners * e > most) most = corners * e;
     return most;
-}
-
-const char* const kCountNames[4] = {"number of elements", "number of nodes", "number of materials", "number of modes"};
-
-void take_counts(const int* c)
-{
-    numel = c[0];
-    numnp = c[1];
-    nmat = c[2];
-    nmode = c[3] == INT_MIN ? INT_MAX : std::abs(c[3]);
-    dof = sdof = 3 * numnp;
 }
 
 viewer::StepMessage problem(const std::string& start, const std::string& reload)
@@ -175,9 +129,9 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
 {
     viewer::Model m;
     m.counts.n = 4;
-    m.counts.names = kCountNames;
+    m.counts.names = viewer::kCountNames;
     m.counts.mode = 3;
-    m.counts.take = take_counts;
+    m.counts.take = viewer::take_xyz_counts;
     m.counts.element_numbers = corners + 2;
     m.counts.node_numbers = 4;
     m.counts.material_numbers = 4;
@@ -199,9 +153,8 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
     for (int c = 0; c < 9; ++c) m.quantities.push_back(result(true, c, bands));
     for (int c = 0; c < 9; ++c) m.quantities.push_back(result(false, c, bands));
     for (int d = 0; d < 3; ++d) m.quantities.push_back(displacement(d));
-    m.quantities.push_back(pick(30, "Material", BandKind::Material, Box::Material));
-    m.quantities.push_back(pick(31, "Node", BandKind::None, Box::Node));
-    m.quantities.push_back(pick(32, "Element", BandKind::Chosen, Box::Element));
+    for (int code = 30; code <= 32; ++code)
+        m.quantities.push_back(viewer::pick_quantity(code, {&stress_flag, &strain_flag}));
 
     static const char* const kNodeTitle = "                            node\n";
     m.view_text = {kNodeTitle, kNodeTitle, "  "};
@@ -273,27 +226,13 @@ int solid_set(const viewer::Model& m, BOUND bc, int* connecter, double* force, X
     a.at[kUColor] = reinterpret_cast<char*>(U_color);
     viewer::colour_set(m, a, connecter);
 
-    // Every load arrow has the length 3 * AxisLength_max, whatever the load.
-    for (int i = 0; i < *bc.num_force; ++i) {
-        const int node = bc.force[i];
-        const double fx = force[3 * node], fy = force[3 * node + 1], fz = force[3 * node + 2];
-        const double length = std::sqrt(fx * fx + fy * fy + fz * fz + 1e-20);
-        force_vec0[i].x = fx * 3 * AxisLength_max / length;
-        force_vec0[i].y = fy * 3 * AxisLength_max / length;
-        force_vec0[i].z = fz * 3 * AxisLength_max / length;
-    }
+    viewer::arrow_offsets(bc.force, *bc.num_force, force, force_vec0);
     return 1;
 }
 
 void arrow_tails(bool undeformed)
 {
-    const double* xyz = undeformed ? coord0 : coord;
-    for (int i = 0; i < *bc.num_force; ++i) {
-        const double* p = xyz + 3 * bc.force[i];
-        force_vec[i].x = p[0] - force_vec0[i].x;
-        force_vec[i].y = p[1] - force_vec0[i].y;
-        force_vec[i].z = p[2] - force_vec0[i].z;
-    }
+    viewer::arrow_tails(bc.force, *bc.num_force, undeformed ? coord0 : coord, force_vec0, force_vec);
 }
 
 // ---- The brick ----

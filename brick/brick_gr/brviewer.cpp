@@ -53,16 +53,11 @@ std::vector<PanelRow> quantity_rows()
 
 void material_box(int m)
 {
-    using viewer::put_double;
-    using viewer::put_text;
+    static const char* const labels[3] = {"Emod", "Poisson", "Mass"};
     const MATL& r = matl_crtl[m];
-    put_text(BoxData[1], "Emod");
-    put_double(BoxData[2], "%10.3e ", r.E);
-    put_text(BoxData[3], "Poisson");
-    put_double(BoxData[4], "%10.3e ", r.nu);
-    put_text(BoxData[5], "Mass");
-    put_double(BoxData[6], "%10.3e ", r.rho);
-    for (int j = 10; j <= 16; j += 2) put_text(BoxData[j], " ");
+    const double values[3] = {r.E, r.nu, r.rho};
+    viewer::material_lines(labels, values, 3);
+    for (int j = 10; j <= 16; j += 2) viewer::put_text(BoxData[j], " ");
 }
 
 viewer::Viewer make_brick_viewer()

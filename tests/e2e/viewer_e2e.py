@@ -20,6 +20,17 @@ FAMILIES = {
     "brick": (".obr", "brview.dat", 8, "brick structural data? "),
     "tetra": (".ote", "teview.dat", 4, "tetrahedral structural data? "),
     "wedge": (".owe", "weview.dat", 6, "wedge structural data? "),
+    "truss": (".ots", "tsview.dat", 2, "truss structural data? "),
+}
+
+# Per family: the lines of its view file, the keys sent before the main
+# check's screenshot, and the fewest pixels in the colour bands it must show
+# (bars are lines, so fewer than faces).
+MAIN_CHECK = {
+    "brick": (36, [], 500),
+    "tetra": (36, [], 500),
+    "wedge": (36, [], 500),
+    "truss": (20, ["exclam"], 1000),
 }
 
 # The eight colour bands, blue to red.
@@ -50,17 +61,107 @@ def block_elements(family, nx, ny, nz):
     return elements
 
 
-def write_model(directory, name, family, size, post, scale=1.0):
-    """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
-    suffix = FAMILIES[family][0]
+def cantilever_nodes(size, scale):
+    """The nodes of the block's grid and their displacements: bending down."""
     nx, ny, nz = size
-    elements = block_elements(family, nx, ny, nz)
-    nodes = []
+    nodes = [(i * scale, j * scale, k * scale) for k in range(nz + 1) for j in range(ny + 1) for i in range(nx + 1)]
+    disp = [(0.0, 0.0, -0.05 * scale * (x / scale) ** 2) for (x, y, z) in nodes]
+    return nodes, disp
+
+
+def cantilever_sections(nodes, disp, deformed, tip_x):
+    """The coordinates, the prescribed lists (x = 0 fixed; every node in the
+    post file) and the loads (down, at x = tip_x) of a cantilever."""
+    out = ["node no., coordinates\n"]
+    for n, (x, y, z) in enumerate(nodes):
+        d = disp[n] if deformed else (0.0, 0.0, 0.0)
+        out.append("%d %.6f %.6f %.6f\n" % (n, x + d[0], y + d[1], z + d[2]))
+    fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
+    for axis in range(3):
+        out.append("prescribed displacement %s: node  disp value\n" % "xyz"[axis])
+        listed = range(len(nodes)) if deformed else fixed
+        for n in listed:
+            out.append("%d %.6e\n" % (n, disp[n][axis] if deformed else 0.0))
+        out.append("-10\n")
+    out.append("node with point load and load vector in x,y,z\n")
+    tip = [n for n, (x, y, z) in enumerate(nodes) if x == tip_x]
+    for n in tip:
+        out.append("%d 0.0 0.0 -100.0\n" % n)
+    out.append("-10\n")
+    return out
+
+
+def grid_bars(nx, ny, nz):
+    """Bars of an nx x ny x nz grid of cells: every cell edge once, and one
+    diagonal of every face across y."""
+    def nid(i, j, k):
+        return (k * (ny + 1) + j) * (nx + 1) + i
+
+    bars = []
     for k in range(nz + 1):
         for j in range(ny + 1):
             for i in range(nx + 1):
-                nodes.append((i * scale, j * scale, k * scale))
-    disp = [(0.0, 0.0, -0.05 * scale * (x / scale) ** 2) for (x, y, z) in nodes]
+                if i < nx:
+                    bars.append([nid(i, j, k), nid(i + 1, j, k)])
+                if j < ny:
+                    bars.append([nid(i, j, k), nid(i, j + 1, k)])
+                if k < nz:
+                    bars.append([nid(i, j, k), nid(i, j, k + 1)])
+                if i < nx and k < nz:
+                    bars.append([nid(i, j, k), nid(i + 1, j, k + 1)])
+    return bars
+
+
+def model_elements(family, size):
+    return grid_bars(*size) if family == "truss" else block_elements(family, *size)
+
+
+def write_truss(directory, name, size, post, scale=1.0):
+    """A cantilever space truss on the block's grid: fixed at x = 0, loaded at
+    the free end, bending down; one axial stress and strain a bar."""
+    nx, ny, nz = size
+    bars = grid_bars(nx, ny, nz)
+    nodes, disp = cantilever_nodes(size, scale)
+
+    def body(deformed):
+        out = ["truss block\n", "%d %d 1 0\n" % (len(bars), len(nodes)),
+               "matl no., E modulus, density, area\n", "0 200000.0 7.8e-9 100.0\n",
+               "el no., connectivity, matl no.\n"]
+        for e, (a, b) in enumerate(bars):
+            out.append("%d %d %d 0\n" % (e, a, b))
+        out += cantilever_sections(nodes, disp, deformed, nx * scale)
+        out.append("element no. and stress\n")
+        stresses = []
+        for a, b in bars:
+            xm = (nodes[a][0] + nodes[b][0]) / 2
+            zm = (nodes[a][2] + nodes[b][2]) / 2
+            stresses.append((nx * scale - xm) * (zm - nz * scale / 2.0) * 10.0)
+        if deformed:
+            for e, st in enumerate(stresses):
+                out.append("%d %.6e\n" % (e, st))
+        out.append("-10\n")
+        if deformed:
+            out.append("element no. and strain\n")
+            for e, st in enumerate(stresses):
+                out.append("%d %.6e\n" % (e, st / 200000.0))
+            out.append("-10\n")
+        return "".join(out)
+
+    with open(os.path.join(directory, name), "w") as f:
+        f.write(body(False))
+    if post:
+        with open(os.path.join(directory, name + ".ots"), "w") as f:
+            f.write(body(True))
+
+
+def write_model(directory, name, family, size, post, scale=1.0):
+    """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
+    if family == "truss":
+        return write_truss(directory, name, size, post, scale)
+    suffix = FAMILIES[family][0]
+    nx, ny, nz = size
+    elements = block_elements(family, nx, ny, nz)
+    nodes, disp = cantilever_nodes(size, scale)
 
     def body(deformed):
         out = ["%s block\n" % family, "%d %d 1 0\n" % (len(elements), len(nodes)),
@@ -68,22 +169,7 @@ def write_model(directory, name, family, size, post, scale=1.0):
                "el no., connectivity, matl no.\n"]
         for e, c in enumerate(elements):
             out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
-        out.append("node no., coordinates\n")
-        for n, (x, y, z) in enumerate(nodes):
-            d = disp[n] if deformed else (0.0, 0.0, 0.0)
-            out.append("%d %.6f %.6f %.6f\n" % (n, x + d[0], y + d[1], z + d[2]))
-        fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
-        for axis in range(3):
-            out.append("prescribed displacement %s: node  disp value\n" % "xyz"[axis])
-            listed = range(len(nodes)) if deformed else fixed
-            for n in listed:
-                out.append("%d %.6e\n" % (n, disp[n][axis] if deformed else 0.0))
-            out.append("-10\n")
-        out.append("node with point load and load vector in x,y,z\n")
-        tip = [n for n, (x, y, z) in enumerate(nodes) if x == nx * scale]
-        for n in tip:
-            out.append("%d 0.0 0.0 -100.0\n" % n)
-        out.append("-10\n")
+        out += cantilever_sections(nodes, disp, deformed, nx * scale)
         out.append("node no. with stress and stress vector xx,yy,zz,xy,zx,yz\n")
         if deformed:
             for n, (x, y, z) in enumerate(nodes):
@@ -249,8 +335,10 @@ def start(program, directory, name, family):
 
 
 def check_main(program, family):
-    """Name typed, windows found, screenshot in the model's colours, view file, Escape."""
+    """Name typed, windows found, the family's keys, screenshot in the model's
+    colours, view file, Escape."""
     suffix, view_file, _, _ = FAMILIES[family]
+    view_lines, keys, least_coloured = MAIN_CHECK[family]
     with tempfile.TemporaryDirectory() as d:
         write_model(d, "block", family, (4, 2, 2), post=True)
         v, mesh, panel = start(program, d, "block", family)
@@ -266,16 +354,23 @@ def check_main(program, family):
                 fail(view_file + " was not written", v)
             with open(view) as f:
                 lines = f.read().split("\n")
-            if len(lines) != 37 or not lines[2].startswith("displacement Ux"):
-                fail("%s does not have the view file's 36 lines" % view_file, v)
+            if len(lines) != view_lines + 1 or not lines[2].startswith("displacement Ux"):
+                fail("%s does not have the view file's %d lines" % (view_file, view_lines), v)
+            for name in keys:
+                key(mesh, name)
             shot, _ = screenshot(v, mesh, d, None)
             w, h, px = read_tga(shot)
             if (w, h) != (320, 320):
                 fail("Screen.tga is %dx%d, not 320x320" % (w, h), v)
             coloured = band_pixels(px)
             grey = sum(1 for p in px if near(p, (128, 128, 128), 2))
-            if coloured < 500:
+            if coloured < least_coloured:
                 fail("Screen.tga shows only %d pixels in the colour bands" % coloured, v)
+            # After a colour key, the lowest and the highest band both show:
+            # the key's scale spans the model.
+            for band in ((BANDS[0], BANDS[7]) if keys else ()):
+                if not any(near(p, band) for p in px):
+                    fail("Screen.tga shows no pixel of the band %s after the keys %s" % (band, keys), v)
             if grey < 1000:
                 fail("Screen.tga shows no background around the model", v)
             key(mesh, "Escape")
@@ -283,7 +378,7 @@ def check_main(program, family):
             if status != 0:
                 fail("Escape ended the program with status %s, not 0" % status, v)
             # Standard output is fully buffered; the program's end flushes it.
-            if "number of elements:%d" % len(block_elements(family, 4, 2, 2)) not in v.output():
+            if "number of elements:%d" % len(model_elements(family, (4, 2, 2))) not in v.output():
                 fail("the echo of the data read is missing", v)
         finally:
             v.kill()
@@ -340,7 +435,7 @@ def check_reload(program, family):
             after = read_tga(shot)[2]
             if after == before:
                 fail("the picture did not change after loading another model", v)
-            if band_pixels(after) < 500:
+            if band_pixels(after) < MAIN_CHECK[family][2]:
                 fail("the second model is not shown in the colour bands", v)
             key(mesh, "Escape")
             if v.wait(30) != 0:

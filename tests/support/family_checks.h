@@ -35,9 +35,11 @@ inline void check_family_tables(const viewer::Viewer& v)
         if (q.key) {
             EXPECT_TRUE(keys.insert(q.key).second) << "key " << q.key << " is taken";
             viewer_state_reset();
+            Solid_flag = 0;
             viewer::mesh_keys(v, q.key);
             EXPECT_EQ(color_choice, q.code) << "key " << q.key;
-            EXPECT_EQ(Solid_flag, 1);
+            // The faces go on with a colour key only where the family draws them.
+            EXPECT_EQ(Solid_flag, v.choices_set_solid ? 1 : 0);
         }
 
         // Its panel line lights one cell when it is chosen.

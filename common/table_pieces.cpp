@@ -1,0 +1,63 @@
+#include "common/table_pieces.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace viewer {
+
+const char* const kCountNames[4] = {"number of elements", "number of nodes", "number of materials", "number of modes"};
+
+void take_xyz_counts(const int* c)
+{
+    numel = c[0];
+    numnp = c[1];
+    nmat = c[2];
+    nmode = c[3] == INT_MIN ? INT_MAX : std::abs(c[3]);
+    dof = sdof = 3 * numnp;
+}
+
+Quantity xyz_displacement(int d, int u, int u_color, int div_x)
+{
+    static double* const mins[3] = {&min_Ux, &min_Uy, &min_Uz};
+    static double* const maxs[3] = {&max_Ux, &max_Uy, &max_Uz};
+    static double* const dels[3] = {&del_Ux, &del_Uy, &del_Uz};
+    static const char* const shows[3] = {"displacement x", "displacement y", "displacement z"};
+    static const char* const captions[3] = {"disp X", "disp Y", "disp Z"};
+    static const char* const labels[3] = {"displacement Ux", "displacement Uy", "displacement Uz"};
+    static const unsigned char keys[3] = {'0', '-', '='};
+    Quantity q;
+    q.code = 19 + d;
+    q.key = keys[d];
+    q.shows = shows[d];
+    q.caption = captions[d];
+    q.bands.kind = BandKind::Dof;
+    q.bands.field = KORVAT_STRIDED(u_color, int, 3, d);
+    q.values_kind = ValueKind::Dof;
+    q.values = KORVAT_STRIDED(u, double, 3, d);
+    q.min = mins[d];
+    q.max = maxs[d];
+    q.del = dels[d];
+    q.div = Field{div_x + d, sizeof(double), 0};
+    q.rescaled = true;
+    q.block = 1;
+    q.label = labels[d];
+    return q;
+}
+
+Quantity pick_quantity(int code, std::initializer_list<int*> cleared)
+{
+    Quantity q;
+    q.code = code;
+    q.caption = code == 30 ? "Material" : code == 31 ? "Node" : "Element";
+    q.bands.kind = code == 30 ? BandKind::Material : code == 31 ? BandKind::None : BandKind::Chosen;
+    q.box = code == 30 ? Box::Material : code == 31 ? Box::Node : Box::Element;
+    int k = 0;
+    for (int* f : cleared)
+        if (k < 3) q.flags[k++] = {f, 0};
+    q.flags[k++] = {&Node_flag, code == 31};
+    q.flags[k++] = {&Element_flag, code == 32};
+    q.flags[k] = {&Material_flag, code == 30};
+    return q;
+}
+
+}   // namespace viewer
