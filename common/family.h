@@ -87,7 +87,10 @@ struct Quantity {
     int* node_max = nullptr;
     bool rescaled = false;   // held divided by coord_rescale, shown times it
 
-    int block = 0;   // its view-file table: 0 none, 1 the node table, 2 and 3 the result tables
+    // Its view-file table: 0 none, 1 the node table, 2 and 3 the result
+    // tables, 4 the node table's second part (rows of the node table's
+    // layout after a blank line, before the result tables).
+    int block = 0;
     const char* label = "";   // its view-file label
     int words = 2;   // label words before the node numbers when the row is read back
 
