@@ -120,11 +120,20 @@ struct CountLine {
     int n = 4;
     const char* const* names = nullptr;
     int mode = 3;   // the index of the mode count (taken as its magnitude), -1: none
+    // The numbers from this index on are flags, not counts: no sign is
+    // refused. -1: every number is a count.
+    int flags_from = -1;
+    // A line that ends before its n numbers is named so (otherwise the
+    // message names what stands where the next number belongs).
+    bool short_line_named = false;
     // Sets numel, numnp, nmat, nmode, dof, sdof and the family's own counts.
     void (*take)(const int* counts) = nullptr;
     // Numbers in one element, node and material record at the least, to
     // see whether a file can hold its counts.
     int element_numbers = 0, node_numbers = 0, material_numbers = 0;
+    // The numbers a file of these counts holds at the least, when records
+    // other than elements, nodes and materials count; nullptr: those three.
+    long long (*least_numbers)(const int* counts) = nullptr;
     // Values sized by the counts, in units of a count: checked against the
     // range of int before anything is taken.
     long long (*largest_block)(const int* counts) = nullptr;

@@ -66,8 +66,15 @@ std::vector<int> read_counts(TextFile& f, const CountLine& c)
         f.skip_ws();
         const int line = f.line();
         if (i == 0) first_line = line;
-        if (!f.read_int(v[i])) bad_counts(f, f.error_line(), f.error_text() + " (" + c.names[i] + ")");
-        if (i != c.mode && v[i] < 0) bad_counts(f, line, std::string("the ") + c.names[i] + " is negative");
+        if (!f.read_int(v[i])) {
+            if (c.short_line_named && i > 0 && f.error_line() > first_line)
+                bad_counts(
+                    f, first_line,
+                    "the count line has " + std::to_string(i) + " numbers where " + std::to_string(c.n) + " belong");
+            bad_counts(f, f.error_line(), f.error_text() + " (" + c.names[i] + ")");
+        }
+        const bool count = c.flags_from < 0 || i < c.flags_from;
+        if (count && i != c.mode && v[i] < 0) bad_counts(f, line, std::string("the ") + c.names[i] + " is negative");
     }
     const int line = f.line();
     std::string rest;
@@ -86,7 +93,9 @@ void check_counts(const TextFile& f, const CountLine& c, const std::vector<int>&
         bad_counts(f, 2, "the counts are too large for this viewer");
     if (n == 0 && e > 0) bad_counts(f, 2, "the model has elements but no nodes");
     // Every number of a record takes a character and a separator at least.
-    const long long least = 2 * (e * c.element_numbers + n * c.node_numbers + mats * c.material_numbers);
+    const long long least =
+        2 * (c.least_numbers ? c.least_numbers(counts.data())
+                             : e * c.element_numbers + n * c.node_numbers + mats * c.material_numbers);
     if (file_bytes >= 0 && least > file_bytes)
         bad_counts(f, 2,
                    "the counts ask for more records than the file can hold (" + std::to_string(least) +

@@ -12,9 +12,10 @@
 namespace viewer {
 
 // Reads the title line and the count line of f. A count that cannot be
-// read, a negative count (the mode count excepted: it is taken as its
-// magnitude by `take`), or more numbers on the line than the count line
-// has, end the program with one line naming the file and status 1.
+// read, a negative count (the mode count and the flags excepted: the mode
+// count is taken as its magnitude by `take`), or more numbers on the line
+// than the count line has, end the program with one line naming the file
+// and status 1.
 std::vector<int> read_counts(TextFile& f, const CountLine& c);
 
 // Ends the program (status 1, one line) when counts cannot be held: sizes
