@@ -101,11 +101,12 @@ void NumberedText::echo(int v) const
     echo::text(after.c_str());
 }
 
-void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl, const char* label)
+void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl, const char* label,
+                   const char* number)
 {
     for (int i = 0; i < count && r.ok(); ++i) {
         int e = 0;
-        if (!r.index(e, capacity, "element number")) return;
+        if (!r.index(e, capacity, number)) return;
         echo::text(label);
         echo::d(e, 4);
         echo::text(") ");
@@ -126,7 +127,7 @@ void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, 
 }
 
 void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int stride, int d,
-                     const NumberedText& prompt, const char* what)
+                     const NumberedText& prompt, const char* what, const char* value)
 {
     const std::string entry = std::string("node of the ") + what;
     int k = 0;
@@ -143,7 +144,7 @@ void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int 
             double v = 0;
             int next = -1;
             n = -1;
-            if (!r.real(v, "prescribed displacement")) break;
+            if (!r.real(v, value)) break;
             values[static_cast<long long>(stride) * list[k] + d] = v;
             echo::e(v, 14, 6);
             echo::text("\n");

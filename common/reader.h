@@ -82,16 +82,18 @@ struct NumberedText {
 // Element records: number, `nodes` node numbers (each below numnp), material
 // number (below nmat), `count` of them, element numbers below `capacity`,
 // echoed as "connectivity for element (%4d) ", "%4d " each and
-// " with matl %3d\n" (the label's word replaced by `label`).
+// " with matl %3d\n" (the label's word replaced by `label`). `number` names
+// the record's number in messages.
 void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl,
-                   const char* label = "connectivity for element (");
+                   const char* label = "connectivity for element (", const char* number = "element number");
 
 // A prescribed list: a first node, then value and next node pairs, closed
 // by a negative node. The k-th node goes to list[k], its value to
 // values[stride * node + d]; the count to *count, the closing number after
-// the last node. `prompt` is the echo of an entry, with its "%4d".
+// the last node. `prompt` is the echo of an entry, with its "%4d"; `value`
+// names a value in messages.
 void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int stride, int d,
-                     const NumberedText& prompt, const char* what);
+                     const NumberedText& prompt, const char* what, const char* value = "prescribed displacement");
 
 // What a value list is called in messages: the list ("load list"), one of
 // its numbers ("loaded node"), one of its values ("load"), what its numbers

@@ -5,6 +5,54 @@
 
 namespace viewer {
 
+void read_coordinates(Reader& r, double* coord)
+{
+    for (int i = 0; i < numnp && r.ok(); ++i) {
+        int n = 0;
+        if (!r.index(n, numnp, "node number")) break;
+        double v[3];
+        if (!r.real(v[0], "x coordinate") || !r.real(v[1], "y coordinate") || !r.real(v[2], "z coordinate")) break;
+        echo::text("coordinate (");
+        echo::d(n);
+        echo::text(") coordinates ");
+        for (int d = 0; d < 3; ++d) {
+            coord[3 * n + d] = v[d];
+            echo::e(v[d], 9, 6);
+            echo::text(" ");
+        }
+        r.skip_ws();
+        echo::text("\n");
+    }
+}
+
+void read_fixed_displacements(Reader& r, const IntColumn* fix, int* const* num_fix, double* U)
+{
+    static const char* const fix_header[3] = {"prescribed x displacement", "prescribed y displacement",
+                                              "prescribed z displacement"};
+    static const char* const fix_list[3] = {"prescribed x list", "prescribed y list", "prescribed z list"};
+    static const NumberedText prompt[3] = {
+        NumberedText("node (%4d) has an x prescribed displacement of: "),
+        NumberedText("node (%4d) has an y prescribed displacement of: "),
+        NumberedText("node (%4d) has an z prescribed displacement of: "),
+    };
+    for (int d = 0; d < 3; ++d) {
+        if (!r.header(fix_header[d])) break;
+        echo::text(d == 0 ? "\n" : "\n\n");
+        read_prescribed(r, fix[d], num_fix[d], U, 3, d, prompt[d], fix_list[d]);
+    }
+}
+
+void read_node_stresses(Reader& r, const RealColumn* stress)
+{
+    // A data file may end before this section; its echo is then that of an
+    // empty node-stress section.
+    if (!r.ok()) return;
+    const bool stresses = !r.at_end();
+    if (stresses) r.header("node stress");
+    echo::text("\n\n");
+    if (stresses && stress_read_flag) read_result_list(r, stress, 6, "stress for node: ", "node of the stress list");
+}
+
 int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 {
     Reader r(f);
@@ -56,37 +104,9 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 
     if (r.header("node")) {
         echo::text("\n");
-        for (int i = 0; i < numnp && r.ok(); ++i) {
-            int n = 0;
-            if (!r.index(n, numnp, "node number")) break;
-            double v[3];
-            if (!r.real(v[0], "x coordinate") || !r.real(v[1], "y coordinate") || !r.real(v[2], "z coordinate")) break;
-            echo::text("coordinate (");
-            echo::d(n);
-            echo::text(") coordinates ");
-            for (int d = 0; d < 3; ++d) {
-                a.coord[3 * n + d] = v[d];
-                echo::e(v[d], 9, 6);
-                echo::text(" ");
-            }
-            r.skip_ws();
-            echo::text("\n");
-        }
+        read_coordinates(r, a.coord);
     }
-
-    static const char* const fix_header[3] = {"prescribed x displacement", "prescribed y displacement",
-                                              "prescribed z displacement"};
-    static const char* const fix_list[3] = {"prescribed x list", "prescribed y list", "prescribed z list"};
-    static const NumberedText prompt[3] = {
-        NumberedText("node (%4d) has an x prescribed displacement of: "),
-        NumberedText("node (%4d) has an y prescribed displacement of: "),
-        NumberedText("node (%4d) has an z prescribed displacement of: "),
-    };
-    for (int d = 0; d < 3; ++d) {
-        if (!r.header(fix_header[d])) break;
-        echo::text(d == 0 ? "\n" : "\n\n");
-        read_prescribed(r, a.fix[d], a.num_fix[d], a.U, 3, d, prompt[d], fix_list[d]);
-    }
+    read_fixed_displacements(r, a.fix, a.num_fix, a.U);
 
     if (r.header("load")) {
         echo::text("\n\n");
@@ -94,15 +114,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
                         "force vector for node: ", ListNames{"load list", "loaded node", "load"});
     }
 
-    // A data file may end after its load list; its echo is then that of an
-    // empty node-stress section.
-    if (r.ok()) {
-        const bool stresses = !r.at_end();
-        if (stresses) r.header("node stress");
-        echo::text("\n\n");
-        if (stresses && stress_read_flag)
-            read_result_list(r, a.stress, 6, "stress for node: ", "node of the stress list");
-    }
+    read_node_stresses(r, a.stress);
     if (!r.ok()) return 0;
     echo::text("\n\n");
     echo::text("\n\n");

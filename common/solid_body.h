@@ -28,6 +28,19 @@ struct SolidArrays {
     RealColumn stress[6];   // node stress xx, yy, zz, xy, zx, yz
 };
 
+// ---- Sections of the solid grammar, after their headers unless said ----
+
+// numnp node records: a node number and x, y, z, into coord[3n .. 3n+2].
+void read_coordinates(Reader& r, double* coord);
+// The x, y and z prescribed-displacement sections, headers included: the
+// k-th node of direction d in fix[d][k], its value in U[3n + d], the count
+// in *num_fix[d].
+void read_fixed_displacements(Reader& r, const IntColumn* fix, int* const* num_fix, double* U);
+// The node-stress section that ends a body, header included: node number
+// and xx, yy, zz, xy, zx, yz into the stress columns, read only while
+// stress_read_flag is set. A file may end before it.
+void read_node_stresses(Reader& r, const RealColumn* stress);
+
 // The body of a data or post file (everything after the count line), with
 // elements of `corners` nodes. Reads numel, numnp, nmat, nmode, dof and
 // stress_read_flag. 1, or 0 after a message on a bad file.
