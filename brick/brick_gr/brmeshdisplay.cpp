@@ -2,7 +2,7 @@
 // thermal brick viewer links it with its own mesh drawings.
 #include "brick/brick_gr/brmeshdisplay.h"
 
-#include "brick/brick/brglobals.h"
+#include "brick/brick/brbc.h"
 #include "brick/brick_gr/brsymbols.h"
 #include "common/model_arrays.h"
 #include "common_gr/mesh_draw.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "brick/brick/brglobals.h"
-#include "brick/brick/brmemory.h"
+#include "brick/brick/brbc.h"
+#include "brick/brick/brmemory_gr.h"
 #include "common/model_arrays.h"
 #include "common/normals.h"
 #include "common/viewer_state.h"
