@@ -5,6 +5,29 @@
 
 namespace viewer {
 
+void echo_counts(const char* fourth, int v4, const char* fifth, int v5)
+{
+    echo::text("number of elements:");
+    echo::d(numel);
+    echo::text(" nodes:");
+    echo::d(numnp);
+    echo::text(" materials:");
+    echo::d(nmat);
+    echo::text(fourth);
+    echo::d(v4);
+    echo::text(fifth);
+    echo::d(v5);
+    echo::text("\n");
+}
+
+int end_of_body(Reader& r)
+{
+    if (!r.ok()) return 0;
+    echo::text("\n\n");
+    echo::text("\n\n");
+    return 1;
+}
+
 void read_coordinates(Reader& r, double* coord)
 {
     for (int i = 0; i < numnp && r.ok(); ++i) {
@@ -56,17 +79,7 @@ void read_node_stresses(Reader& r, const RealColumn* stress)
 int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 {
     Reader r(f);
-    echo::text("number of elements:");
-    echo::d(numel);
-    echo::text(" nodes:");
-    echo::d(numnp);
-    echo::text(" materials:");
-    echo::d(nmat);
-    echo::text(" modes:");
-    echo::d(nmode);
-    echo::text(" dof:");
-    echo::d(dof);
-    echo::text("\n");
+    echo_counts(" modes:", nmode, " dof:", dof);
 
     // Lists not reached because of a bad file stay closed and empty.
     for (int d = 0; d < 3; ++d) {
@@ -115,10 +128,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
     }
 
     read_node_stresses(r, a.stress);
-    if (!r.ok()) return 0;
-    echo::text("\n\n");
-    echo::text("\n\n");
-    return 1;
+    return end_of_body(r);
 }
 
 int read_solid_tail(TextFile& f, const SolidTail& t)

@@ -30,6 +30,13 @@ struct SolidArrays {
 
 // ---- Sections of the solid grammar, after their headers unless said ----
 
+// The echo that opens a body: "number of elements:%d nodes:%d
+// materials:%d", then the family's fourth and fifth texts and values, "\n".
+void echo_counts(const char* fourth, int v4, const char* fifth, int v5);
+// The end of a body: 0 when the reader met something it could not take,
+// else the closing echo and 1.
+int end_of_body(Reader& r);
+
 // numnp node records: a node number and x, y, z, into coord[3n .. 3n+2].
 void read_coordinates(Reader& r, double* coord);
 // The x, y and z prescribed-displacement sections, headers included: the
