@@ -1,10 +1,6 @@
 // Files that are not what they should be: every case ends with one clear
 // line naming the file and the line, the step's " Problems with " line, no
 // memory error, and arrays that stay safe to draw.
-#include <unistd.h>
-
-#include <cstring>
-
 #include "tests/solid/brick_fixture.h"
 
 using namespace brick_test;
@@ -140,22 +136,13 @@ TEST_F(BrickTest, PostFileWithOtherCountsIsWarnedAbout)
 // standard error, where the test can see it.
 void load_to_stderr(const ktest::TempDir& dir, const std::string& answers)
 {
-    std::fflush(stdout);
-    dup2(2, 1);
+    ktest::stdout_to_stderr();
     ktest::ScopedChdir cd(dir.path());
     ktest::ScopedPromptInput in(answers);
     viewer::read_model(brick::brick_model(), false);
 }
 
-std::string escaped(const std::string& text)
-{
-    std::string re;
-    for (char c : text) {
-        if (std::strchr("\\^$.|?*+()[]{}", c)) re += '\\';
-        re += c;
-    }
-    return re;
-}
+using ktest::regex_escaped;
 
 struct FatalCounts {
     const char* counts;
@@ -167,7 +154,7 @@ class BadCounts : public BrickTest, public ::testing::WithParamInterface<FatalCo
 TEST_P(BadCounts, EndTheProgram)
 {
     dir.write("cube", replaced(kData, "1 8 1 0", GetParam().counts));
-    EXPECT_EXIT(load_to_stderr(dir, "cube\n"), ::testing::ExitedWithCode(1), escaped(GetParam().message));
+    EXPECT_EXIT(load_to_stderr(dir, "cube\n"), ::testing::ExitedWithCode(1), regex_escaped(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BrickTest, MissingFileEndsTheProgram)
 {
     EXPECT_EXIT(load_to_stderr(dir, "nosuch\n"), ::testing::ExitedWithCode(1),
-                escaped("Can't find file                         nosuch\n"));
+                regex_escaped("Can't find file                         nosuch\n"));
 }
 
 TEST_F(BrickTest, SurfaceFileLargerThanTheModelIsRefused)
