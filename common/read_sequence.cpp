@@ -57,49 +57,68 @@ std::string joined(const std::vector<int>& c)
 
 }   // namespace
 
-std::vector<int> read_counts(TextFile& f, const CountLine& c)
+bool scan_counts(TextFile& f, const CountLine& c, std::vector<int>& v, int& line, std::string& problem)
 {
+    auto bad = [&](int at, const std::string& what) {
+        line = at;
+        problem = what;
+        return false;
+    };
     f.read_line();
-    std::vector<int> v(static_cast<std::size_t>(c.n));
+    v.assign(static_cast<std::size_t>(c.n), 0);
     int first_line = 0;
     for (int i = 0; i < c.n; ++i) {
         f.skip_ws();
-        const int line = f.line();
-        if (i == 0) first_line = line;
+        const int at = f.line();
+        if (i == 0) first_line = at;
         if (!f.read_int(v[i])) {
             if (c.short_line_named && i > 0 && f.error_line() > first_line)
-                bad_counts(
-                    f, first_line,
-                    "the count line has " + std::to_string(i) + " numbers where " + std::to_string(c.n) + " belong");
-            bad_counts(f, f.error_line(), f.error_text() + " (" + c.names[i] + ")");
+                return bad(first_line, "the count line has " + std::to_string(i) + " numbers where " +
+                                           std::to_string(c.n) + " belong");
+            return bad(f.error_line(), f.error_text() + " (" + c.names[i] + ")");
         }
         const bool count = c.flags_from < 0 || i < c.flags_from;
-        if (count && i != c.mode && v[i] < 0) bad_counts(f, line, std::string("the ") + c.names[i] + " is negative");
+        if (count && i != c.mode && v[i] < 0) return bad(at, std::string("the ") + c.names[i] + " is negative");
     }
-    const int line = f.line();
+    const int at = f.line();
     std::string rest;
     f.read_line(&rest);
     if (rest.find_first_not_of(" \t\r\n\v\f") != std::string::npos)
-        bad_counts(f, line == first_line ? line : first_line,
+        return bad(at == first_line ? at : first_line,
                    "the count line has more numbers than its " + std::to_string(c.n));
     f.skip_ws();
+    return true;
+}
+
+std::vector<int> read_counts(TextFile& f, const CountLine& c)
+{
+    std::vector<int> v;
+    int line = 0;
+    std::string problem;
+    if (!scan_counts(f, c, v, line, problem)) bad_counts(f, line, problem);
     return v;
 }
 
-void check_counts(const TextFile& f, const CountLine& c, const std::vector<int>& counts, long long file_bytes)
+std::string counts_problem(const CountLine& c, const std::vector<int>& counts, long long file_bytes)
 {
     const long long e = counts[0], n = counts[1], mats = counts[2];
     if ((c.largest_block && c.largest_block(counts.data()) > INT_MAX) || 2 * e > INT_MAX || 2 * n > INT_MAX)
-        bad_counts(f, 2, "the counts are too large for this viewer");
-    if (n == 0 && e > 0) bad_counts(f, 2, "the model has elements but no nodes");
+        return "the counts are too large for this viewer";
+    if (n == 0 && e > 0) return "the model has elements but no nodes";
     // Every number of a record takes a character and a separator at least.
     const long long least =
         2 * (c.least_numbers ? c.least_numbers(counts.data())
                              : e * c.element_numbers + n * c.node_numbers + mats * c.material_numbers);
     if (file_bytes >= 0 && least > file_bytes)
-        bad_counts(f, 2,
-                   "the counts ask for more records than the file can hold (" + std::to_string(least) +
-                       " bytes at the least, the file has " + std::to_string(file_bytes) + ")");
+        return "the counts ask for more records than the file can hold (" + std::to_string(least) +
+               " bytes at the least, the file has " + std::to_string(file_bytes) + ")";
+    return "";
+}
+
+void check_counts(const TextFile& f, const CountLine& c, const std::vector<int>& counts, long long file_bytes)
+{
+    const std::string problem = counts_problem(c, counts, file_bytes);
+    if (!problem.empty()) bad_counts(f, 2, problem);
 }
 
 int read_model(const Model& m, bool reload)

@@ -4,6 +4,7 @@
 #ifndef KORVAT_COMMON_READ_SEQUENCE_H
 #define KORVAT_COMMON_READ_SEQUENCE_H
 
+#include <string>
 #include <vector>
 
 #include "common/family.h"
@@ -17,11 +18,16 @@ namespace viewer {
 // than the count line has, end the program with one line naming the file
 // and status 1.
 std::vector<int> read_counts(TextFile& f, const CountLine& c);
+// The same without ending the program: false, with the line and what is
+// wrong, where read_counts ends it.
+bool scan_counts(TextFile& f, const CountLine& c, std::vector<int>& counts, int& line, std::string& problem);
 
 // Ends the program (status 1, one line) when counts cannot be held: sizes
 // beyond the range of int, elements without nodes, or more records than a
 // file of `file_bytes` bytes can hold.
 void check_counts(const TextFile& f, const CountLine& c, const std::vector<int>& counts, long long file_bytes);
+// What check_counts ends the program with, or "" when the counts can be held.
+std::string counts_problem(const CountLine& c, const std::vector<int>& counts, long long file_bytes);
 
 // Runs the sequence; returns 1. Ends the program (status 1) when the typed
 // name cannot be opened or its count line cannot be used.
