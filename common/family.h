@@ -87,13 +87,16 @@ struct Quantity {
     int* node_max = nullptr;
     bool rescaled = false;   // held divided by coord_rescale, shown times it
 
-    int block = 0;   // its view-file table: 0 none, 1 the node table, 2 and 3 the result tables
+    // Its view-file table: 0 none, 1 the node table, 2 and 3 the result
+    // tables, 4 the node table's second part (rows of the node table's
+    // layout after a blank line, before the result tables).
+    int block = 0;
     const char* label = "";   // its view-file label
     int words = 2;   // label words before the node numbers when the row is read back
 
     Box box = Box::Legend;
     int line = -1;   // the panel line it highlights (Color_flag), -1: none
-    FlagValue flags[6];   // highlight and pick flags set with it
+    FlagValue flags[8];   // highlight and pick flags set with it
     int select[2] = {0, 0};   // per click column, the row bound from which a click chooses it; 0: never
 };
 
@@ -121,11 +124,20 @@ struct CountLine {
     int n = 4;
     const char* const* names = nullptr;
     int mode = 3;   // the index of the mode count (taken as its magnitude), -1: none
+    // The numbers from this index on are flags, not counts: no sign is
+    // refused. -1: every number is a count.
+    int flags_from = -1;
+    // A line that ends before its n numbers is named so (otherwise the
+    // message names what stands where the next number belongs).
+    bool short_line_named = false;
     // Sets numel, numnp, nmat, nmode, dof, sdof and the family's own counts.
     void (*take)(const int* counts) = nullptr;
     // Numbers in one element, node and material record at the least, to
     // see whether a file can hold its counts.
     int element_numbers = 0, node_numbers = 0, material_numbers = 0;
+    // The numbers a file of these counts holds at the least, when records
+    // other than elements, nodes and materials count; nullptr: those three.
+    long long (*least_numbers)(const int* counts) = nullptr;
     // Values sized by the counts, in units of a count: checked against the
     // range of int before anything is taken.
     long long (*largest_block)(const int* counts) = nullptr;

@@ -63,11 +63,16 @@ void rows_of(const Model& m, int block, Each&& each)
 // is the result tables' title, gap the text before a result row's bounds.
 void write_tables(std::FILE* f, const Model& m, const RowNodes& nodes, const char* title, const char* gap)
 {
-    vf_disp_title(f);
-    rows_of(m, 1, [&](std::size_t i, const Quantity& q) {
+    auto node_row = [&](std::size_t i, const Quantity& q) {
         const double s = q.rescaled ? coord_rescale : 1.0;
         vf_disp_row(f, q.label, nodes[i][0], nodes[i][1], *q.min * s, *q.max * s);
-    });
+    };
+    vf_disp_title(f);
+    rows_of(m, 1, node_row);
+    bool second = false;
+    rows_of(m, 4, [&](std::size_t, const Quantity&) { second = true; });
+    if (second) std::fprintf(f, "\n");
+    rows_of(m, 4, node_row);
     vf_result_title(f, title);
     const auto result_row = [&](std::size_t i, const Quantity& q) {
         const std::array<int, 4>& n = nodes[i];
@@ -184,15 +189,17 @@ void reget_parameter(const Model& m)
     ViewFileReader r(*tf);
     RowNodes nodes(m.quantities.size(), {0, 0, 0, 0});
 
-    r.skip_lines(2);
-    rows_of(m, 1, [&](std::size_t i, const Quantity& q) {
+    auto node_row = [&](std::size_t i, const Quantity& q) {
         const double s = q.rescaled ? coord_rescale : 1.0;
         double lo = *q.min * s, hi = *q.max * s;
-        const int got = r.row(nodes[i][0], nodes[i][1], lo, hi);
+        const int got = r.row(nodes[i][0], nodes[i][1], lo, hi, q.words);
         // Only what was read is taken, and it is taken in the model's units.
         if (got >= 1) *q.min = lo / s;
         if (got >= 2) *q.max = hi / s;
-    });
+    };
+    r.skip_lines(2);
+    rows_of(m, 1, node_row);
+    rows_of(m, 4, node_row);
     r.skip_ws();
     r.skip_lines(2);
     const auto result_row = [&](std::size_t i, const Quantity& q) {
@@ -200,7 +207,7 @@ void reget_parameter(const Model& m)
         if (m.view_text.element_points)
             r.element_row(n[0], n[2], n[1], n[3], *q.min, *q.max);
         else
-            r.row(n[0], n[1], *q.min, *q.max);
+            r.row(n[0], n[1], *q.min, *q.max, q.words);
     };
     rows_of(m, 2, result_row);
     r.skip_ws();

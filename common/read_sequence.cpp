@@ -57,55 +57,36 @@ std::string joined(const std::vector<int>& c)
 
 }   // namespace
 
-bool take_count_line(TextFile& f, const CountLine& c, std::vector<int>& v, int& line, std::string& why)
+bool scan_counts(TextFile& f, const CountLine& c, std::vector<int>& v, int& line, std::string& problem)
 {
+    auto bad = [&](int at, const std::string& what) {
+        line = at;
+        problem = what;
+        return false;
+    };
     f.read_line();
     v.assign(static_cast<std::size_t>(c.n), 0);
     int first_line = 0;
     for (int i = 0; i < c.n; ++i) {
         f.skip_ws();
-        line = f.line();
-        if (i == 0) first_line = line;
+        const int at = f.line();
+        if (i == 0) first_line = at;
         if (!f.read_int(v[i])) {
-            line = f.error_line();
-            why = f.error_text() + " (" + c.names[i] + ")";
-            return false;
+            if (c.short_line_named && i > 0 && f.error_line() > first_line)
+                return bad(first_line, "the count line has " + std::to_string(i) + " numbers where " +
+                                           std::to_string(c.n) + " belong");
+            return bad(f.error_line(), f.error_text() + " (" + c.names[i] + ")");
         }
-        if (i != c.mode && v[i] < 0) {
-            why = std::string("the ") + c.names[i] + " is negative";
-            return false;
-        }
+        const bool count = c.flags_from < 0 || i < c.flags_from;
+        if (count && i != c.mode && v[i] < 0) return bad(at, std::string("the ") + c.names[i] + " is negative");
     }
-    line = f.line();
+    const int at = f.line();
     std::string rest;
     f.read_line(&rest);
-    if (rest.find_first_not_of(" \t\r\n\v\f") != std::string::npos) {
-        line = first_line;
-        why = "the count line has more numbers than its " + std::to_string(c.n);
-        return false;
-    }
+    if (rest.find_first_not_of(" \t\r\n\v\f") != std::string::npos)
+        return bad(at == first_line ? at : first_line,
+                   "the count line has more numbers than its " + std::to_string(c.n));
     f.skip_ws();
-    return true;
-}
-
-bool counts_fit(const CountLine& c, const std::vector<int>& counts, long long file_bytes, std::string& why)
-{
-    const long long e = counts[0], n = counts[1], mats = counts[2];
-    if ((c.largest_block && c.largest_block(counts.data()) > INT_MAX) || 2 * e > INT_MAX || 2 * n > INT_MAX) {
-        why = "the counts are too large for this viewer";
-        return false;
-    }
-    if (n == 0 && e > 0) {
-        why = "the model has elements but no nodes";
-        return false;
-    }
-    // Every number of a record takes a character and a separator at least.
-    const long long least = 2 * (e * c.element_numbers + n * c.node_numbers + mats * c.material_numbers);
-    if (file_bytes >= 0 && least > file_bytes) {
-        why = "the counts ask for more records than the file can hold (" + std::to_string(least) +
-              " bytes at the least, the file has " + std::to_string(file_bytes) + ")";
-        return false;
-    }
     return true;
 }
 
@@ -113,15 +94,31 @@ std::vector<int> read_counts(TextFile& f, const CountLine& c)
 {
     std::vector<int> v;
     int line = 0;
-    std::string why;
-    if (!take_count_line(f, c, v, line, why)) bad_counts(f, line, why);
+    std::string problem;
+    if (!scan_counts(f, c, v, line, problem)) bad_counts(f, line, problem);
     return v;
+}
+
+std::string counts_problem(const CountLine& c, const std::vector<int>& counts, long long file_bytes)
+{
+    const long long e = counts[0], n = counts[1], mats = counts[2];
+    if ((c.largest_block && c.largest_block(counts.data()) > INT_MAX) || 2 * e > INT_MAX || 2 * n > INT_MAX)
+        return "the counts are too large for this viewer";
+    if (n == 0 && e > 0) return "the model has elements but no nodes";
+    // Every number of a record takes a character and a separator at least.
+    const long long least =
+        2 * (c.least_numbers ? c.least_numbers(counts.data())
+                             : e * c.element_numbers + n * c.node_numbers + mats * c.material_numbers);
+    if (file_bytes >= 0 && least > file_bytes)
+        return "the counts ask for more records than the file can hold (" + std::to_string(least) +
+               " bytes at the least, the file has " + std::to_string(file_bytes) + ")";
+    return "";
 }
 
 void check_counts(const TextFile& f, const CountLine& c, const std::vector<int>& counts, long long file_bytes)
 {
-    std::string why;
-    if (!counts_fit(c, counts, file_bytes, why)) bad_counts(f, 2, why);
+    const std::string problem = counts_problem(c, counts, file_bytes);
+    if (!problem.empty()) bad_counts(f, 2, problem);
 }
 
 int read_model(const Model& m, bool reload)

@@ -102,11 +102,11 @@ void NumberedText::echo(int v) const
 }
 
 void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl, const char* label,
-                   int number_width, int node_width)
+                   const char* number, int number_width, int node_width)
 {
     for (int i = 0; i < count && r.ok(); ++i) {
         int e = 0;
-        if (!r.index(e, capacity, "element number")) return;
+        if (!r.index(e, capacity, number)) return;
         echo::text(label);
         echo::d(e, number_width);
         echo::text(") ");
@@ -169,7 +169,7 @@ void read_nodes(Reader& r, double* coord, int dims, const char* label)
     }
 }
 
-void echo_counts(const char* modes)
+void echo_counts(const char* fourth, int v4, const char* fifth, int v5)
 {
     echo::text("number of elements:");
     echo::d(numel);
@@ -177,17 +177,23 @@ void echo_counts(const char* modes)
     echo::d(numnp);
     echo::text(" materials:");
     echo::d(nmat);
-    echo::text(" ");
-    echo::text(modes);
-    echo::text(":");
-    echo::d(nmode);
-    echo::text(" dof:");
-    echo::d(dof);
+    echo::text(fourth);
+    echo::d(v4);
+    echo::text(fifth);
+    echo::d(v5);
     echo::text("\n");
 }
 
+int end_of_body(Reader& r)
+{
+    if (!r.ok()) return 0;
+    echo::text("\n\n");
+    echo::text("\n\n");
+    return 1;
+}
+
 void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int stride, int d,
-                     const NumberedText& prompt, const char* what)
+                     const NumberedText& prompt, const char* what, const char* value)
 {
     const std::string entry = std::string("node of the ") + what;
     int k = 0;
@@ -204,7 +210,7 @@ void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int 
             double v = 0;
             int next = -1;
             n = -1;
-            if (!r.real(v, "prescribed displacement")) break;
+            if (!r.real(v, value)) break;
             values[static_cast<long long>(stride) * list[k] + d] = v;
             echo::e(v, 14, 6);
             echo::text("\n");
@@ -296,15 +302,8 @@ void read_result_list(Reader& r, const RealColumn* columns, int n, const char* l
     }
 }
 
-void read_xyz_boundary(Reader& r, const XyzBoundary& b)
+void read_fixed_displacements(Reader& r, const IntColumn* fix, int* const* num_fix, double* U)
 {
-    for (int d = 0; d < 3; ++d) {
-        *b.num_fix[d] = 0;
-        b.fix[d][0] = -1;
-    }
-    *b.num_force = 0;
-    b.force_list[0] = -1;
-
     static const char* const fix_header[3] = {"prescribed x displacement", "prescribed y displacement",
                                               "prescribed z displacement"};
     static const char* const fix_list[3] = {"prescribed x list", "prescribed y list", "prescribed z list"};
@@ -316,8 +315,19 @@ void read_xyz_boundary(Reader& r, const XyzBoundary& b)
     for (int d = 0; d < 3; ++d) {
         if (!r.header(fix_header[d])) return;
         echo::text(d == 0 ? "\n" : "\n\n");
-        read_prescribed(r, b.fix[d], b.num_fix[d], b.U, 3, d, prompt[d], fix_list[d]);
+        read_prescribed(r, fix[d], num_fix[d], U, 3, d, prompt[d], fix_list[d]);
     }
+}
+
+void read_xyz_boundary(Reader& r, const XyzBoundary& b)
+{
+    for (int d = 0; d < 3; ++d) {
+        *b.num_fix[d] = 0;
+        b.fix[d][0] = -1;
+    }
+    *b.num_force = 0;
+    b.force_list[0] = -1;
+    read_fixed_displacements(r, b.fix, b.num_fix, b.U);
     if (r.header("load")) {
         echo::text("\n\n");
         read_value_list(r, b.force_list, b.num_force, numnp, b.force, 3, 3,

@@ -84,8 +84,10 @@ struct NumberedText {
 // echoed as "connectivity for element (%4d) ", "%4d " each and
 // " with matl %3d\n" (the label's word replaced by `label`, the widths of
 // the element and node numbers by `number_width` and `node_width`).
+// `number` names the record's number in messages.
 void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl,
-                   const char* label = "connectivity for element (", int number_width = 4, int node_width = 4);
+                   const char* label = "connectivity for element (", const char* number = "element number",
+                   int number_width = 4, int node_width = 4);
 
 // The nmat material records: number, then `n` values into values[0 .. n-1]
 // (named in messages by names[]), echoed as "material (%3d)", `text`,
@@ -98,16 +100,20 @@ void read_materials(Reader& r, const RealColumn* values, const char* const* name
 // "%9.6e " per coordinate and "\n".
 void read_nodes(Reader& r, double* coord, int dims, const char* label);
 
-// The first line of a body's echo: "number of elements:%d nodes:%d
-// materials:%d <modes>:%d dof:%d\n".
-void echo_counts(const char* modes);
+// The echo that opens a body: "number of elements:%d nodes:%d
+// materials:%d", then the family's fourth and fifth texts and values, "\n".
+void echo_counts(const char* fourth, int v4, const char* fifth, int v5);
+// The end of a body: 0 when the reader met something it could not take,
+// else the closing echo ("\n\n" twice) and 1.
+int end_of_body(Reader& r);
 
 // A prescribed list: a first node, then value and next node pairs, closed
 // by a negative node. The k-th node goes to list[k], its value to
 // values[stride * node + d]; the count to *count, the closing number after
-// the last node. `prompt` is the echo of an entry, with its "%4d".
+// the last node. `prompt` is the echo of an entry, with its "%4d"; `value`
+// names a value in messages.
 void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int stride, int d,
-                     const NumberedText& prompt, const char* what);
+                     const NumberedText& prompt, const char* what, const char* value = "prescribed displacement");
 
 // What a value list is called in messages: the list ("load list"), one of
 // its numbers ("loaded node"), one of its values ("load"), what its numbers
@@ -144,6 +150,11 @@ struct XyzBoundary {
     double* force;   // 3 per node
     double* U;   // 3 per node
 };
+
+// The x, y and z prescribed-displacement sections, headers included: the
+// k-th node of direction d in fix[d][k], its value in U[3n + d], the count
+// in *num_fix[d].
+void read_fixed_displacements(Reader& r, const IntColumn* fix, int* const* num_fix, double* U);
 
 // The x, y and z prescribed lists and the load list, each after its header,
 // echoed as "node (%4d) has an x prescribed displacement of: " ... and

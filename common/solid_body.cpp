@@ -8,7 +8,7 @@ namespace viewer {
 int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 {
     Reader r(f);
-    echo_counts("modes");
+    echo_counts(" modes:", nmode, " dof:", dof);
     static const char* const material_names[3] = {"Young's modulus", "Poisson's ratio", "density"};
     const RealColumn materials[3] = {a.E, a.nu, a.rho};
     if (r.header("material")) {
@@ -30,10 +30,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
                                      a.force,
                                      a.U});
     read_last_results(r, "node stress", a.stress, 6, "stress for node: ", "stress list");
-    if (!r.ok()) return 0;
-    echo::text("\n\n");
-    echo::text("\n\n");
-    return 1;
+    return end_of_body(r);
 }
 
 int read_solid_tail(TextFile& f, const SolidTail& t)

@@ -245,27 +245,35 @@ const char* const kNotInRange = "not a finite number in range";
 
 }   // namespace
 
-int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax)
+int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax, int words)
 {
     int* const numbers[2] = {&nmin, &nmax};
-    return numbered_row(numbers, 2, vmin, vmax);
+    return numbered_row(numbers, 2, vmin, vmax, words);
 }
 
 int ViewFileReader::element_row(int& emin, int& pmin, int& emax, int& pmax, double& vmin, double& vmax)
 {
     int* const numbers[4] = {&emin, &pmin, &emax, &pmax};
-    return numbered_row(numbers, 4, vmin, vmax);
+    return numbered_row(numbers, 4, vmin, vmax, 2);
 }
 
-int ViewFileReader::numbered_row(int* const* numbers, int n, double& vmin, double& vmax)
+int ViewFileReader::numbered_row(int* const* numbers, int n, double& vmin, double& vmax, int words)
 {
     if (!ok_) return 0;
+    // The label: a word of up to 20 characters, then words of up to 5.
     std::string label, part;
     f_.skip_ws();
     const int line = f_.line();
-    if (!f_.read_word(label, 20) || !f_.read_word(part, 5)) {
+    if (!f_.read_word(label, 20)) {
         fail();
         return 0;
+    }
+    for (int w = 1; w < words; ++w) {
+        if (!f_.read_word(part, 5)) {
+            fail();
+            return 0;
+        }
+        label += " " + part;
     }
     int before[4];
     for (int i = 0; i < n; ++i) before[i] = *numbers[i];
@@ -276,7 +284,7 @@ int ViewFileReader::numbered_row(int* const* numbers, int n, double& vmin, doubl
     for (int i = 0; i < got; ++i)
         if (!std::isfinite(v[i])) {
             for (int k = 0; k < n; ++k) *numbers[k] = before[k];
-            refuse(line, printable(label + " " + part), kNotFinite);
+            refuse(line, printable(label), kNotFinite);
             return 0;
         }
     if (got >= 1) vmin = v[0];

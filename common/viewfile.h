@@ -92,10 +92,11 @@ public:
     bool ok() const { return ok_; }
     void skip_lines(int n);
     void skip_ws();
-    // "%20s %5s <spaces>%d %d <spaces>%lf %lf\n": returns how many of the two
-    // bounds were taken (0, 1 or 2). A row with a bound that is not finite is
-    // refused and gives 0, with nmin, nmax, vmin and vmax as they were.
-    int row(int& nmin, int& nmax, double& vmin, double& vmax);
+    // "%20s %5s <spaces>%d %d <spaces>%lf %lf\n" (a label of `words` words, the
+    // first up to 20 characters, the others up to 5): returns how many of the
+    // two bounds were taken (0, 1 or 2). A row with a bound that is not finite
+    // is refused and gives 0, with nmin, nmax, vmin and vmax as they were.
+    int row(int& nmin, int& nmax, double& vmin, double& vmax, int words = 2);
     // The same with four numbers before the bounds ("%d %d %d %d": the
     // element and point of the minimum, of the maximum).
     int element_row(int& emin, int& pmin, int& emax, int& pmax, double& vmin, double& vmax);
@@ -118,7 +119,7 @@ private:
     bool integer(int& v);
     bool real(double& v);
     // A row of n numbers before its two bounds.
-    int numbered_row(int* const* numbers, int n, double& vmin, double& vmax);
+    int numbered_row(int* const* numbers, int n, double& vmin, double& vmax, int words);
     // Reads up to n reals of one row into v; returns how many were read.
     int reals(double* v, int n);
     // Skips to the next row; the line it starts on.

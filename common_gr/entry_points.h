@@ -1,7 +1,10 @@
 // The bodies of the entry points every viewer has under its own prefix P:
 // each is one call of an engine with the family's Viewer (VIEWER()) or
 // Model (MODEL()). Every family declares these names in its own header;
-// this macro only defines them, in the family's viewer source.
+// this macro only defines them, in the family's viewer source. A family
+// whose drawings and panel display carry another prefix D (the thermal
+// brick's brmeshdraw, brrender and brControlDisplay beside br2MeshKeys)
+// uses KORVAT_VIEWER_ENTRY_POINTS_AS.
 #ifndef KORVAT_COMMON_GR_ENTRY_POINTS_H
 #define KORVAT_COMMON_GR_ENTRY_POINTS_H
 
@@ -11,16 +14,16 @@
 #include "common_gr/panel.h"
 #include "common_gr/program.h"
 
-#define KORVAT_VIEWER_ENTRY_POINTS(P, VIEWER, MODEL)          \
+#define KORVAT_VIEWER_ENTRY_POINTS_AS(P, D, VIEWER, MODEL)    \
     int P##GetNewMesh()                                       \
     {                                                         \
         return viewer::reload(VIEWER());                      \
     }                                                         \
-    void P##meshdraw()                                        \
+    void D##meshdraw()                                        \
     {                                                         \
         viewer::mesh_draw(MODEL(), false);                    \
     }                                                         \
-    void P##render()                                          \
+    void D##render()                                          \
     {                                                         \
         viewer::mesh_draw(MODEL(), true);                     \
     }                                                         \
@@ -36,7 +39,7 @@
     {                                                         \
         viewer::menu_select(VIEWER(), value);                 \
     }                                                         \
-    void P##ControlDisplay()                                  \
+    void D##ControlDisplay()                                  \
     {                                                         \
         viewer::control_display(VIEWER());                    \
     }                                                         \
@@ -44,5 +47,7 @@
     {                                                         \
         viewer::control_mouse(VIEWER(), button, state, x, y); \
     }
+
+#define KORVAT_VIEWER_ENTRY_POINTS(P, VIEWER, MODEL) KORVAT_VIEWER_ENTRY_POINTS_AS(P, P, VIEWER, MODEL)
 
 #endif

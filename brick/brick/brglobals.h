@@ -6,15 +6,14 @@
 #ifndef KORVAT_BRICK_BRGLOBALS_H
 #define KORVAT_BRICK_BRGLOBALS_H
 
+#include "brick/brick/brbc.h"
 #include "brick/brick/brstruct.h"
 #include "common/model_arrays.h"
 
 namespace brick {
 
 extern XYZI* mem_XYZI;
-extern BOUND bc;
 extern MATL *matl, *matl_crtl;
-extern XYZF *mem_XYZF, *force_vec, *force_vec0;
 extern SDIM *mem_SDIM, *stress_node, *strain_node;
 
 // Extremes of the node results and their nodes (the parameter step).

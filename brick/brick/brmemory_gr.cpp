@@ -1,5 +1,5 @@
 // The brick's graphics blocks, which the thermal brick viewer takes too.
-#include "brick/brick/brmemory.h"
+#include "brick/brick/brmemory_gr.h"
 
 using namespace brick;
 

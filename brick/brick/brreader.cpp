@@ -25,16 +25,6 @@ viewer::SolidArrays solid_arrays(BOUND bc, int* connect, double* coord, int* el_
     };
 }
 
-viewer::SolidTail solid_tail(SDIM* strain_node, SDIM* stress_node)
-{
-    return viewer::SolidTail{
-        {column(stress_node, &SDIM::I), column(stress_node, &SDIM::II), column(stress_node, &SDIM::III)},
-        {column(strain_node, &SDIM::xx), column(strain_node, &SDIM::yy), column(strain_node, &SDIM::zz),
-         column(strain_node, &SDIM::xy), column(strain_node, &SDIM::zx), column(strain_node, &SDIM::yz)},
-        {column(strain_node, &SDIM::I), column(strain_node, &SDIM::II), column(strain_node, &SDIM::III)},
-    };
-}
-
 }   // namespace brick
 
 int brreader(brick::BOUND bc, int* connect, double* coord, int* el_matl, double* force, brick::MATL* matl, TextFile* o1,

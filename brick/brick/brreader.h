@@ -17,8 +17,6 @@ namespace brick {
 // The arrays of a solid body in the brick's records.
 viewer::SolidArrays solid_arrays(BOUND bc, int* connect, double* coord, int* el_matl, double* force, MATL* matl,
                                  SDIM* stress_node, double* U);
-// The post file's further result sections into the brick's records.
-viewer::SolidTail solid_tail(SDIM* strain_node, SDIM* stress_node);
 
 }   // namespace brick
 

@@ -3,16 +3,12 @@
 #ifndef KORVAT_BRICK_BRICK_GR_H
 #define KORVAT_BRICK_BRICK_GR_H
 
+#include "brick/brick_gr/brmeshdisplay.h"
 #include "brick/brick_gr/brmodel.h"
 #include "brick/brick_gr/brsymbols.h"
 #include "common_gr/viewer.h"
 
 int brGetNewMesh();
-// The mesh window's display callback. It draws with the program's own
-// brmeshdraw and brrender (the thermal brick viewer links it with its own).
-void brMeshDisplay();
-void brmeshdraw();
-void brrender();
 void brMeshKeys(unsigned char key, int x, int y);
 void brMenu();
 void brMenuSelect(int value);

@@ -1,6 +1,10 @@
 // The brick's mesh window display callback, in a file of its own: the
 // thermal brick viewer links it with its own mesh drawings.
-#include "brick/brick_gr/brick_gr.h"
+#include "brick/brick_gr/brmeshdisplay.h"
+
+#include "brick/brick/brbc.h"
+#include "brick/brick_gr/brsymbols.h"
+#include "common/model_arrays.h"
 #include "common_gr/mesh_draw.h"
 
 void brMeshDisplay()

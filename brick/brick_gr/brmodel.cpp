@@ -15,92 +15,6 @@ namespace brick {
 
 namespace {
 
-using viewer::BandKind;
-using viewer::Field;
-using viewer::Quantity;
-using viewer::ValueKind;
-
-// The nine components of a solid's results: their member, their name in
-// captions and labels, and the panel line and row bound that choose them.
-struct Component {
-    double SDIM::*value;
-    std::size_t offset;   // of the member in SDIM (and its band in ISDIM)
-    std::size_t band_offset;
-    const char* lower;   // "xx"
-    const char* upper;   // "XX"
-    int line;
-    int bound;
-};
-const Component kComponents[9] = {
-    {&SDIM::xx, offsetof(SDIM, xx), offsetof(ISDIM, xx), "xx", "XX", 29, 30},
-    {&SDIM::yy, offsetof(SDIM, yy), offsetof(ISDIM, yy), "yy", "YY", 30, 31},
-    {&SDIM::zz, offsetof(SDIM, zz), offsetof(ISDIM, zz), "zz", "ZZ", 31, 32},
-    {&SDIM::xy, offsetof(SDIM, xy), offsetof(ISDIM, xy), "xy", "XY", 32, 33},
-    {&SDIM::zx, offsetof(SDIM, zx), offsetof(ISDIM, zx), "zx", "ZX", 33, 34},
-    {&SDIM::yz, offsetof(SDIM, yz), offsetof(ISDIM, yz), "yz", "YZ", 34, 35},
-    {&SDIM::I, offsetof(SDIM, I), offsetof(ISDIM, I), "I", "I", 37, 36},
-    {&SDIM::II, offsetof(SDIM, II), offsetof(ISDIM, II), "II", "II", 38, 39},
-    {&SDIM::III, offsetof(SDIM, III), offsetof(ISDIM, III), "III", "III", 39, 40},
-};
-
-// The colour keys: the code is the position plus one.
-constexpr char kColourKeys[] = "123456789!@#$%^&*(0-=";
-
-// Texts that live as long as the program.
-const char* keep(const std::string& s)
-{
-    static std::vector<std::unique_ptr<std::string>> texts;
-    texts.push_back(std::make_unique<std::string>(s));
-    return texts.back()->c_str();
-}
-
-Quantity result(bool strain, int c, const SolidBands& bands)
-{
-    const Component& k = kComponents[c];
-    const char* kind = strain ? "strain" : "stress";
-    Quantity q;
-    q.code = (strain ? 1 : 10) + c;
-    q.key = static_cast<unsigned char>(kColourKeys[q.code - 1]);
-    q.shows = keep(std::string(kind) + " " + k.lower);
-    q.caption = keep(std::string(kind) + " " + k.upper);
-    q.bands.kind = bands.kind;
-    q.bands.field = Field{strain ? kStrainColor : kStressColor, bands.record, k.band_offset};
-    q.bands.corner_stride = bands.corner;
-    q.values_kind = ValueKind::Node;
-    q.values = Field{strain ? kStrainNode : kStressNode, sizeof(SDIM), k.offset};
-    SDIM& min = strain ? min_strain : min_stress;
-    SDIM& max = strain ? max_strain : max_stress;
-    SDIM& del = strain ? del_strain : del_stress;
-    q.min = &(min.*k.value);
-    q.max = &(max.*k.value);
-    q.del = &(del.*k.value);
-    q.div = Field{strain ? kStrainDiv : kStressDiv, sizeof(SDIM), k.offset};
-    q.node_min = &(strain ? min_strain_node : min_stress_node)[c];
-    q.node_max = &(strain ? max_strain_node : max_stress_node)[c];
-    q.block = strain ? 3 : 2;
-    q.label = q.shows;
-    q.line = k.line;
-    q.flags[0] = {&stress_flag, strain ? 0 : 1};
-    q.flags[1] = {&strain_flag, strain ? 1 : 0};
-    q.select[strain ? 1 : 0] = k.bound;
-    return q;
-}
-
-Quantity displacement(int d)
-{
-    static int* const node_mins[3] = {&node_Ux_min, &node_Uy_min, &node_Uz_min};
-    static int* const node_maxs[3] = {&node_Ux_max, &node_Uy_max, &node_Uz_max};
-    static const int bounds[3] = {42, 44, 45};
-    Quantity q = viewer::xyz_displacement(d, kU, kUColor, kUxDiv);
-    q.node_min = node_mins[d];
-    q.node_max = node_maxs[d];
-    q.line = 42 + d;
-    q.flags[0] = {&stress_flag, 0};
-    q.flags[1] = {&strain_flag, 0};
-    q.select[0] = q.select[1] = bounds[d];
-    return q;
-}
-
 // The largest block of a solid model, in records: its ints, its doubles
 // and its corner entries must stay within the range of int.
 template <int corners>
@@ -150,11 +64,18 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
     m.slots[kUyDiv] = viewer::fixed<&Uy_div>;
     m.slots[kUzDiv] = viewer::fixed<&Uz_div>;
 
-    for (int c = 0; c < 9; ++c) m.quantities.push_back(result(true, c, bands));
-    for (int c = 0; c < 9; ++c) m.quantities.push_back(result(false, c, bands));
-    for (int d = 0; d < 3; ++d) m.quantities.push_back(displacement(d));
-    for (int code = 30; code <= 32; ++code)
-        m.quantities.push_back(viewer::pick_quantity(code, {&stress_flag, &strain_flag}));
+    m.quantities = solid_quantities(
+        bands, SolidScales{&min_strain,
+                           &max_strain,
+                           &min_stress,
+                           &max_stress,
+                           &del_strain,
+                           &del_stress,
+                           min_strain_node,
+                           max_strain_node,
+                           min_stress_node,
+                           max_stress_node,
+                           {{&node_Ux_min, &node_Uy_min, &node_Uz_min}, {&node_Ux_max, &node_Uy_max, &node_Uz_max}}});
 
     static const char* const kNodeTitle = "                            node\n";
     m.view_text = {kNodeTitle, kNodeTitle, "  "};
@@ -173,12 +94,7 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
     m.msg_set = problem(p + "set", p + "set");
 
     m.read_post_tail = tail;
-    m.memory2 = [](bool reload) {
-        const int r = (reload ? brReGetMemory2_gr : brMemory2_gr)(&mem_XYZF, 2 * *bc.num_force);
-        force_vec = mem_XYZF;
-        force_vec0 = mem_XYZF + *bc.num_force;
-        return r;
-    };
+    m.memory2 = arrow_memory;
     m.arrow_tails = arrow_tails;
     return m;
 }
@@ -225,43 +141,17 @@ int solid_set(const viewer::Model& m, BOUND bc, int* connecter, double* force, X
     a.at[kU] = reinterpret_cast<char*>(U);
     a.at[kUColor] = reinterpret_cast<char*>(U_color);
     viewer::colour_set(m, a, connecter);
-
     viewer::arrow_offsets(bc.force, *bc.num_force, force, force_vec0);
     return 1;
-}
-
-void arrow_tails(bool undeformed)
-{
-    viewer::arrow_tails(bc.force, *bc.num_force, undeformed ? coord0 : coord, force_vec0, force_vec);
 }
 
 // ---- The brick ----
 
 namespace {
 
-// Corners c0 c1 c2 c3 around one face and c4 c5 c6 c7 around the opposite
-// one in the same sense: every triangle and loop then runs counter-clockwise
-// seen from outside.
-viewer::Shape brick_shape()
-{
-    viewer::Shape s;
-    s.ntri = 12;
-    const int tri[12][3] = {{1, 0, 2}, {3, 2, 0}, {1, 5, 0}, {4, 0, 5}, {1, 2, 5}, {6, 5, 2},
-                            {7, 6, 3}, {2, 3, 6}, {7, 3, 4}, {0, 4, 3}, {5, 6, 4}, {7, 4, 6}};
-    const int loop[6][4] = {{3, 2, 1, 0}, {0, 1, 5, 4}, {1, 2, 6, 5}, {7, 6, 2, 3}, {3, 0, 4, 7}, {4, 5, 6, 7}};
-    for (int k = 0; k < 12; ++k)
-        for (int v = 0; v < 3; ++v) s.tri[k][v] = tri[k][v];
-    s.nloop = 6;
-    for (int l = 0; l < 6; ++l) {
-        s.loop_len[l] = 4;
-        for (int v = 0; v < 4; ++v) s.loop[l][v] = loop[l][v];
-    }
-    return s;
-}
-
 viewer::Model make_brick_model()
 {
-    viewer::Model m = solid_model(8, SolidBands{BandKind::Corner, sizeof(ISTRESS), sizeof(ISDIM)}, "br");
+    viewer::Model m = solid_model(8, SolidBands{viewer::BandKind::Corner, sizeof(ISTRESS), sizeof(ISDIM)}, "br");
     m.prompt2 = "brick structural data? \n";
     m.suffix = ".obr";
     m.view_file = "brview.dat";
@@ -311,21 +201,6 @@ const viewer::Model& brick_model()
 }   // namespace brick
 
 using namespace brick;
-
-int brreader_gr(TextFile* o1, SDIM* strain_node, SDIM* stress_node)
-{
-    return viewer::read_solid_tail(*o1, solid_tail(strain_node, stress_node));
-}
-
-int brConnectSurfreader(int* connecter, int* el_matl, const std::string& name)
-{
-    return viewer::read_surface(8, connecter, el_matl, name);
-}
-
-int brnormal_vectors(int* connecter, double* coord, NORM* norm)
-{
-    return viewer::face_normals(brick_model(), connecter, coord, reinterpret_cast<char*>(norm));
-}
 
 int brparameter(double* coord, SDIM* strain_node, SDIM* stress_node, double* U)
 {

@@ -11,11 +11,9 @@
 #include "brick/brick/brglobals.h"
 #include "brick/brick/brmemory.h"
 #include "brick/brick/brreader.h"
+#include "brick/brick_gr/brpieces.h"
 #include "common/family.h"
 
-int brreader_gr(TextFile* o1, brick::SDIM* strain_node, brick::SDIM* stress_node);
-int brConnectSurfreader(int* connecter, int* el_matl, const std::string& name);
-int brnormal_vectors(int* connecter, double* coord, brick::NORM* norm);
 int brparameter(double* coord, brick::SDIM* strain_node, brick::SDIM* stress_node, double* U);
 void brReGetparameter();
 int brset(brick::BOUND bc, int* connecter, double* force, brick::XYZF* force_vec0, brick::SDIM* strain_node,
@@ -28,33 +26,6 @@ namespace brick {
 const viewer::Model& brick_model();
 
 // ---- Pieces of every solid family on the brick's records ----
-
-// The arrays a solid family's tables read.
-enum Slot {
-    kU,
-    kUColor,
-    kStressNode,
-    kStrainNode,
-    kStressColor,
-    kStrainColor,
-    kStressDiv,
-    kStrainDiv,
-    kUxDiv,
-    kUyDiv,
-    kUzDiv,
-    kNorm,
-    kNorm0,
-    kSlots
-};
-
-// Where a solid family keeps its strain and stress bands: ISDIM records
-// per node (band records `record` bytes apart), or per element corner
-// (element records `record` bytes apart, corners `corner` bytes apart).
-struct SolidBands {
-    viewer::BandKind kind;
-    std::size_t record;
-    std::size_t corner;
-};
 
 // A solid family's description: elements of `corners` nodes drawn with
 // `shape`, its bands where `bands` says, its texts under prefix `prefix`
@@ -71,10 +42,6 @@ void carve_solid(int corners);
 int solid_parameter(const viewer::Model& m, double* coord, SDIM* strain_node, SDIM* stress_node, double* U);
 int solid_set(const viewer::Model& m, BOUND bc, int* connecter, double* force, XYZF* force_vec0, SDIM* strain_node,
               void* strain_color, SDIM* stress_node, void* stress_color, double* U, int* U_color);
-
-// force_vec[i] = the position in coord (or coord0) of loaded node i less its
-// arrow offset.
-void arrow_tails(bool undeformed);
 
 }   // namespace brick
 

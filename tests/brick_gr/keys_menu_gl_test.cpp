@@ -22,28 +22,19 @@ protected:
         GlTest::SetUp();
         viewer::control_texts_init(brick::brick_viewer());
         ControlDimInit();
-        ktest::WindowOptions m = ktest::mesh_window_options();
-        m.reshape = MeshReshape;
-        mesh = std::make_unique<ktest::GlWindow>(m);
-        ktest::WindowOptions c = ktest::control_window_options();
-        c.display = brControlDisplay;
-        c.reshape = ControlReshape;
-        panel = std::make_unique<ktest::GlWindow>(c);
-        MeshWindow = mesh->id();
-        ControlWindow = panel->id();
+        windows = std::make_unique<ktest::ViewerWindows>(brControlDisplay);
+        mesh = windows->mesh.get();
+        panel = windows->panel.get();
     }
-    void TearDown() override
-    {
-        panel.reset();
-        mesh.reset();
-    }
+    void TearDown() override { windows.reset(); }
     static std::array<double, 16> projection()
     {
         std::array<double, 16> m{};
         glGetDoublev(GL_PROJECTION_MATRIX, m.data());
         return m;
     }
-    std::unique_ptr<ktest::GlWindow> mesh, panel;
+    std::unique_ptr<ktest::ViewerWindows> windows;
+    ktest::GlWindow *mesh = nullptr, *panel = nullptr;
     ktest::TempDir dir;
 };
 

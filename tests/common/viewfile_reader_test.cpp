@@ -251,4 +251,24 @@ TEST(ViewFileReader, FileEndingEarlyKeepsTheRest)
     EXPECT_EQ(after.view[0], kBefore.view[0]);
 }
 
+TEST(ViewFileReader, RowOfOneLabelWord)
+{
+    ktest::TempDir dir;
+    dir.write("v.dat", "Temperature              3     5     1.000000e+02   4.000000e+02\nheat Q 1 2 3.0 4.0\n");
+    auto tf = TextFile::open(dir.file("v.dat"));
+    ASSERT_NE(tf, nullptr);
+    ViewFileReader r(*tf);
+    int nmin = 0, nmax = 0;
+    double vmin = 0, vmax = 0;
+    EXPECT_EQ(r.row(nmin, nmax, vmin, vmax, 1), 2);
+    EXPECT_EQ(nmin, 3);
+    EXPECT_EQ(nmax, 5);
+    EXPECT_EQ(vmin, 100.0);
+    EXPECT_EQ(vmax, 400.0);
+    // Two words where one belongs: the second is no node number.
+    const std::string out = ktest::capture_stdout([&] { EXPECT_EQ(r.row(nmin, nmax, vmin, vmax, 1), 0); });
+    EXPECT_NE(out.find(": line 2: 'Q' where a whole number belongs"), std::string::npos) << out;
+    EXPECT_EQ(vmin, 100.0);
+}
+
 }   // namespace

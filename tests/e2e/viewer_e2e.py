@@ -21,6 +21,7 @@ FAMILIES = {
     "tetra": (".ote", "teview.dat", 4, "tetrahedral structural data? "),
     "wedge": (".owe", "weview.dat", 6, "wedge structural data? "),
     "truss": (".ots", "tsview.dat", 2, "truss structural data? "),
+    "thermal": (".obr", "br2view.dat", 8, "brick 2 structural data? "),
 }
 
 # Per family: the lines of its view file, the keys sent before the main
@@ -31,7 +32,13 @@ MAIN_CHECK = {
     "tetra": (36, [], 500),
     "wedge": (36, [], 500),
     "truss": (20, ["exclam"], 1000),
+    "thermal": (39, [], 500),
 }
+
+# Keys the main check sends after its screenshot, each followed by a
+# screenshot that must show the model in the colour bands and differ from
+# the one before.
+COLOUR_KEYS = {"thermal": ["bracketleft", "bracketright"]}
 
 # The eight colour bands, blue to red.
 BANDS = [(0, 0, 255), (102, 204, 255), (0, 255, 217), (0, 255, 0), (255, 255, 0), (255, 178, 0), (255, 138, 0),
@@ -113,7 +120,9 @@ def grid_bars(nx, ny, nz):
 
 
 def model_elements(family, size):
-    return grid_bars(*size) if family == "truss" else block_elements(family, *size)
+    if family == "truss":
+        return grid_bars(*size)
+    return block_elements("brick" if family == "thermal" else family, *size)
 
 
 def write_truss(directory, name, size, post, scale=1.0):
@@ -154,10 +163,101 @@ def write_truss(directory, name, size, post, scale=1.0):
             f.write(body(True))
 
 
+def result_tail(strain_xx):
+    """The post file's sections after its node stresses: no principal
+    stresses, strain xx per node, no principal strains."""
+    out = ["node no. with principal stress I,II,III\n-10\n",
+           "node no. with strain and strain vector xx,yy,zz,xy,zx,yz\n"]
+    for n, e in enumerate(strain_xx):
+        out.append("%d %.6e 0 0 0 0 0\n" % (n, e))
+    out.append("-10\n")
+    out.append("node no. with principal strain I,II,III\n-10\n")
+    return "".join(out)
+
+
+def write_files(directory, name, suffix, body, post):
+    """The data file body(False) and, with post, the post file body(True)."""
+    with open(os.path.join(directory, name), "w") as f:
+        f.write(body(False))
+    if post:
+        with open(os.path.join(directory, name + suffix), "w") as f:
+            f.write(body(True))
+
+
+def write_thermal_model(directory, name, size, post, scale=1.0):
+    """A thermal block: held at 100 degrees at x = 0 and fixed there, a film
+    (bulk temperature 20) on its face at the other end, where it cools to 40;
+    it grows along x and bends in z."""
+    nx, ny, nz = size
+    elements = block_elements("brick", nx, ny, nz)
+    length, height = nx * scale, nz * scale
+    nodes = cantilever_nodes(size, scale)[0]
+
+    def nid(i, j, k):
+        return (k * (ny + 1) + j) * (nx + 1) + i
+
+    films = [(nid(nx, j, k), nid(nx, j + 1, k), nid(nx, j + 1, k + 1), nid(nx, j, k + 1))
+             for k in range(nz) for j in range(ny)]
+    temp = [100.0 - 60.0 * x / length for (x, y, z) in nodes]
+    heat = [10.0 if x == 0.0 else -10.0 if x == length else 0.0 for (x, y, z) in nodes]
+    disp = [(0.002 * x, 0.0, 0.001 * x * (z - height / 2.0) / scale) for (x, y, z) in nodes]
+    hot = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
+    cold = [n for n, (x, y, z) in enumerate(nodes) if x == length]
+
+    def body(deformed):
+        out = ["thermal block\n", "%d %d 1 %d 1 1\n" % (len(elements), len(nodes), len(films)),
+               "matl no., thermal cond x,y,z, thermal expan x,y,z, film coeff, E x,y,z, Poisson xy,xz,yz\n",
+               "0 45.0 45.0 45.0 1.2e-05 1.2e-05 1.2e-05 25.0 200000.0 200000.0 200000.0 0.3 0.3 0.3\n",
+               "el no., connectivity, matl no.\n"]
+        for e, c in enumerate(elements):
+            out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
+        out.append("convection surface no., connectivity, matl no.\n")
+        for s, c in enumerate(films):
+            out.append("%d %s 0\n" % (s, " ".join(str(n) for n in c)))
+        out.append("node no., coordinates\n")
+        for n, (x, y, z) in enumerate(nodes):
+            d = disp[n] if deformed else (0.0, 0.0, 0.0)
+            out.append("%d %.6f %.6f %.6f\n" % (n, x + d[0], y + d[1], z + d[2]))
+        for axis in range(3):
+            out.append("prescribed displacement %s: node  disp value\n" % "xyz"[axis])
+            for n in (range(len(nodes)) if deformed else hot):
+                out.append("%d %.6e\n" % (n, disp[n][axis] if deformed else 0.0))
+            out.append("-10\n")
+        out.append("prescribed temperature: node  temperature\n")
+        for n in (range(len(nodes)) if deformed else hot):
+            out.append("%d %.6e\n" % (n, temp[n]))
+        out.append("-10\n")
+        out.append("bulk temperature: node  temperature\n")
+        for n in cold:
+            out.append("%d 20.0\n" % n)
+        out.append("-10\n")
+        out.append("node with point load and load vector in x,y,z\n%d 0.0 0.0 -10.0\n-10\n" % cold[-1])
+        out.append("node with heat Q\n")
+        if deformed:
+            for n in range(len(nodes)):
+                out.append("%d %.6e\n" % (n, heat[n]))
+        out.append("-10\n")
+        out.append("node with heat generation\n-10\n")
+        out.append("element with heat generation\n-10\n")
+        out.append("node no. with stress and stress vector xx,yy,zz,xy,zx,yz\n")
+        if deformed:
+            for n in range(len(nodes)):
+                s = (temp[n] - 70.0) * 2.0
+                out.append("%d %.6e %.6e 0 0 0 0\n" % (n, s, s))
+        out.append("-10\n")
+        if deformed:
+            out.append(result_tail([1e-4 * (z - height / 2.0) / scale for (x, y, z) in nodes]))
+        return "".join(out)
+
+    write_files(directory, name, ".obr", body, post)
+
+
 def write_model(directory, name, family, size, post, scale=1.0):
     """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
     if family == "truss":
         return write_truss(directory, name, size, post, scale)
+    if family == "thermal":
+        return write_thermal_model(directory, name, size, post, scale)
     suffix = FAMILIES[family][0]
     nx, ny, nz = size
     elements = block_elements(family, nx, ny, nz)
@@ -358,7 +458,7 @@ def check_main(program, family):
                 fail("%s does not have the view file's %d lines" % (view_file, view_lines), v)
             for name in keys:
                 key(mesh, name)
-            shot, _ = screenshot(v, mesh, d, None)
+            shot, mtime = screenshot(v, mesh, d, None)
             w, h, px = read_tga(shot)
             if (w, h) != (320, 320):
                 fail("Screen.tga is %dx%d, not 320x320" % (w, h), v)
@@ -373,6 +473,15 @@ def check_main(program, family):
                     fail("Screen.tga shows no pixel of the band %s after the keys %s" % (band, keys), v)
             if grey < 1000:
                 fail("Screen.tga shows no background around the model", v)
+            for name in COLOUR_KEYS.get(family, []):
+                key(mesh, name)
+                shot, mtime = screenshot(v, mesh, d, mtime)
+                after = read_tga(shot)[2]
+                if band_pixels(after) < least_coloured:
+                    fail("after key %s Screen.tga shows the model in no colour bands" % name, v)
+                if after == px:
+                    fail("key %s did not change the picture" % name, v)
+                px = after
             key(mesh, "Escape")
             status = v.wait(30)
             if status != 0:

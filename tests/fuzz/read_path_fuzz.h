@@ -87,8 +87,8 @@ inline bool counts_usable(const viewer::CountLine& c, const std::string& bytes)
         std::vector<int> counts;
         int line = 0;
         std::string why;
-        ok = viewer::take_count_line(*tf, c, counts, line, why) &&
-             viewer::counts_fit(c, counts, static_cast<long long>(bytes.size()), why);
+        ok = viewer::scan_counts(*tf, c, counts, line, why) &&
+             viewer::counts_problem(c, counts, static_cast<long long>(bytes.size())).empty();
         for (int i = 0; ok && i < 3; ++i) ok = counts[i] <= kMaxCount;
     }
     std::fclose(mem);

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "tests/solid/brick_fixture.h"
 
 using namespace brick_test;
@@ -158,22 +156,13 @@ TEST_F(BrickTest, PostFileWithOtherCountsIsWarnedAbout)
 // standard error, where the test can see it.
 void load_to_stderr(const ktest::TempDir& dir, const std::string& answers)
 {
-    std::fflush(stdout);
-    dup2(2, 1);
+    ktest::stdout_to_stderr();
     ktest::ScopedChdir cd(dir.path());
     ktest::ScopedPromptInput in(answers);
     viewer::read_model(brick::brick_model(), false);
 }
 
-std::string escaped(const std::string& text)
-{
-    std::string re;
-    for (char c : text) {
-        if (std::strchr("\\^$.|?*+()[]{}", c)) re += '\\';
-        re += c;
-    }
-    return re;
-}
+using ktest::regex_escaped;
 
 struct FatalCounts {
     const char* counts;
@@ -185,7 +174,7 @@ class BadCounts : public BrickTest, public ::testing::WithParamInterface<FatalCo
 TEST_P(BadCounts, EndTheProgram)
 {
     dir.write("cube", replaced(kData, "1 8 1 0", GetParam().counts));
-    EXPECT_EXIT(load_to_stderr(dir, "cube\n"), ::testing::ExitedWithCode(1), escaped(GetParam().message));
+    EXPECT_EXIT(load_to_stderr(dir, "cube\n"), ::testing::ExitedWithCode(1), regex_escaped(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,7 +198,7 @@ TEST_F(BrickTest, FifoIsNotAFile)
 {
     ASSERT_EQ(mkfifo(dir.file("cube").c_str(), 0600), 0);
     EXPECT_EXIT(load_to_stderr(dir, "cube\n"), ::testing::ExitedWithCode(1),
-                escaped("Can't find file                           cube\n"));
+                regex_escaped("Can't find file                           cube\n"));
     ASSERT_EQ(unlink(dir.file("cube").c_str()), 0);
     dir.write("cube", kData);
     ASSERT_EQ(mkfifo(dir.file("cube.obr").c_str(), 0600), 0);
@@ -236,7 +225,7 @@ TEST_F(BrickTest, ViewFileReplacesALinkUnderItsName)
 TEST_F(BrickTest, MissingFileEndsTheProgram)
 {
     EXPECT_EXIT(load_to_stderr(dir, "nosuch\n"), ::testing::ExitedWithCode(1),
-                escaped("Can't find file                         nosuch\n"));
+                regex_escaped("Can't find file                         nosuch\n"));
 }
 
 TEST_F(BrickTest, SurfaceFileLargerThanTheModelIsRefused)

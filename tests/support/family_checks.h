@@ -76,9 +76,13 @@ inline void check_family_tables(const viewer::Viewer& v)
             EXPECT_TRUE(q.min && q.max);
             EXPECT_TRUE(labels.insert(q.label).second) << "label " << q.label << " twice";
             const std::string label = q.label;
-            EXPECT_LE(label.size(), q.block == 1 ? 23u : 21u) << label;
+            EXPECT_LE(label.size(), q.block == 1 || q.block == 4 ? 23u : 21u) << label;
             const std::size_t blank = label.find(' ');
             EXPECT_LE(blank == std::string::npos ? label.size() : blank, 20u) << label;
+            // A label read back as one word has no blank.
+            if (q.words == 1) {
+                EXPECT_EQ(blank, std::string::npos) << label;
+            }
         }
     }
     EXPECT_LE(v.rows.size(), 45u);

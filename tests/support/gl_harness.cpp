@@ -15,6 +15,7 @@
 
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
+#include "common_gr/common_gr.h"
 
 namespace ktest {
 
@@ -472,6 +473,25 @@ void pixel_projection(double depth)
     glOrtho(0.0, vp[2], 0.0, vp[3], -depth, depth);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
+
+ViewerWindows::ViewerWindows(void (*control_display)())
+{
+    WindowOptions m = mesh_window_options();
+    m.reshape = MeshReshape;
+    mesh = std::make_unique<GlWindow>(m);
+    WindowOptions c = control_window_options();
+    c.display = control_display;
+    c.reshape = ControlReshape;
+    panel = std::make_unique<GlWindow>(c);
+    MeshWindow = mesh->id();
+    ControlWindow = panel->id();
+}
+
+ViewerWindows::~ViewerWindows()
+{
+    panel.reset();
+    mesh.reset();
 }
 
 void GlTest::SetUp()

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,6 +84,18 @@ public:
 
 private:
     int id_ = 0;
+};
+
+// The two windows of a viewer as its start-up opens them: the mesh window
+// with the library's reshape, then the control panel with the viewer's
+// display callback and the library's reshape; MeshWindow and ControlWindow
+// name them, and the panel is left current.
+struct ViewerWindows {
+    explicit ViewerWindows(void (*control_display)());
+    ~ViewerWindows();
+    ViewerWindows(const ViewerWindows&) = delete;
+    ViewerWindows& operator=(const ViewerWindows&) = delete;
+    std::unique_ptr<GlWindow> mesh, panel;
 };
 
 // The title the X server holds for the current window.

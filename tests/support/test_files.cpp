@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -97,6 +98,22 @@ ScopedPromptInput::~ScopedPromptInput()
 {
     prompt_in = old_;
     if (own_) std::fclose(own_);
+}
+
+void stdout_to_stderr()
+{
+    std::fflush(stdout);
+    dup2(2, 1);
+}
+
+std::string regex_escaped(const std::string& text)
+{
+    std::string re;
+    for (char c : text) {
+        if (std::strchr("\\^$.|?*+()[]{}", c)) re += '\\';
+        re += c;
+    }
+    return re;
 }
 
 }   // namespace ktest

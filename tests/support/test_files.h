@@ -45,6 +45,12 @@ private:
 // after, so buffered text lands where it belongs).
 std::string capture_stdout(const std::function<void()>& fn);
 
+// For a death test, which sees the dying process's standard error only:
+// standard output goes there from now on.
+void stdout_to_stderr();
+// text as a regular expression that matches it to the letter.
+std::string regex_escaped(const std::string& text);
+
 // The whole file as bytes; empty when it cannot be read.
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);

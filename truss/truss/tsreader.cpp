@@ -12,7 +12,7 @@ int tsreader(BOUND bc, int* connect, double* coord, int* el_matl, double* force,
              STRESS* stress, double* U)
 {
     viewer::Reader r(*o1);
-    viewer::echo_counts("nmode");
+    viewer::echo_counts(" nmode:", nmode, " dof:", dof);
     static const char* const material_names[3] = {"Young's modulus", "density", "cross-section area"};
     const RealColumn materials[3] = {column(matl, &MATL::E), column(matl, &MATL::rho), column(matl, &MATL::area)};
     if (r.header("material")) {
@@ -21,7 +21,8 @@ int tsreader(BOUND bc, int* connect, double* coord, int* el_matl, double* force,
     }
     if (r.header("element")) {
         echo::text("\n");
-        viewer::read_elements(r, numel, numel, 2, connect, el_matl, "connectivity for element (", 3, 0);
+        viewer::read_elements(r, numel, numel, 2, connect, el_matl, "connectivity for element (", "element number", 3,
+                              0);
     }
     if (r.header("node")) {
         echo::text("\n");
