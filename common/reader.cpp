@@ -203,11 +203,12 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
     r.skip_ws();
 }
 
-void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* what)
+void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* what, int limit)
 {
+    if (limit < 0) limit = numnp;
     int node = -1;
     echo::text(label);
-    if (!r.list_entry(node, numnp, what)) return;
+    if (!r.list_entry(node, limit, what)) return;
     echo::text("(");
     echo::d(node, 4);
     echo::text(")");
@@ -223,11 +224,62 @@ void read_result_list(Reader& r, const RealColumn* columns, int n, const char* l
         r.skip_ws();
         echo::text("\n");
         echo::text(label);
-        if (!r.list_entry(node, numnp, what)) return;
+        if (!r.list_entry(node, limit, what)) return;
         echo::text("(");
         echo::d(node, 4);
         echo::text(")");
     }
+}
+
+void read_coordinates(Reader& r, int count, double* coord, void (*value)(double))
+{
+    for (int i = 0; i < count && r.ok(); ++i) {
+        int n = 0;
+        if (!r.index(n, numnp, "node number")) break;
+        double v[3];
+        if (!r.real(v[0], "x coordinate") || !r.real(v[1], "y coordinate") || !r.real(v[2], "z coordinate")) break;
+        echo::text("coordinate (");
+        echo::d(n);
+        echo::text(") coordinates ");
+        for (int d = 0; d < 3; ++d) {
+            coord[3 * static_cast<long long>(n) + d] = v[d];
+            value(v[d]);
+        }
+        r.skip_ws();
+        echo::text("\n");
+    }
+}
+
+void read_node_stresses(Reader& r, const RealColumn* columns, int n, int limit)
+{
+    // A data file may end after its load list; its echo is then that of an
+    // empty node-stress section.
+    if (!r.ok()) return;
+    const bool stresses = !r.at_end();
+    if (stresses) r.header("node stress");
+    echo::text("\n\n");
+    if (stresses && stress_read_flag)
+        read_result_list(r, columns, n, "stress for node: ", "node of the stress list", limit);
+}
+
+int read_result_tail(TextFile& f, const ResultTail& t)
+{
+    Reader r(f);
+    if (r.header("principal stress"))
+        read_result_list(r, t.principal_stress, t.n_principal_stress,
+                         "principal stress for node: ", "node of the principal stress list", t.limit);
+    if (r.header("strain")) {
+        echo::text("\n\n");
+        read_result_list(r, t.strain, t.n_strain, "strain for node: ", "node of the strain list", t.limit);
+    }
+    if (r.header("principal strain")) {
+        echo::text("\n\n");
+        read_result_list(r, t.principal_strain, t.n_principal_strain,
+                         "principal strain for node: ", "node of the principal strain list", t.limit);
+    }
+    if (!r.ok()) return 0;
+    echo::text("\n\n");
+    return 1;
 }
 
 }   // namespace viewer

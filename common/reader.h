@@ -111,8 +111,33 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
 
 // A list of node results: node number, then the values of `n` members of
 // that node's record (columns), closed by a negative number; echoed as the
-// label, "(%4d)" and " %12.5e" per value.
-void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* what);
+// label, "(%4d)" and " %12.5e" per value. The numbers lie below `limit`
+// (-1: numnp; a shell's surface nodes run to 2 numnp).
+void read_result_list(Reader& r, const RealColumn* columns, int n, const char* label, const char* what, int limit = -1);
+
+// `count` node lines: a node number below numnp, x, y and z into
+// coord[3 * node ...], echoed as "coordinate (N) coordinates ", each value
+// with `value` (which prints its own trailing blank), and a newline.
+void read_coordinates(Reader& r, int count, double* coord, void (*value)(double));
+
+// The node stresses after the load list, `n` per node below `limit`: the
+// section's header (a data file may end before it), then the list when
+// stress_read_flag is set.
+void read_node_stresses(Reader& r, const RealColumn* columns, int n, int limit);
+
+// The post file's result sections after its node stresses: principal
+// stresses, strains and principal strains, with `n` columns each, for node
+// numbers below `limit`. 1, or 0 after a message on a bad file.
+struct ResultTail {
+    const RealColumn* principal_stress;
+    int n_principal_stress;
+    const RealColumn* strain;
+    int n_strain;
+    const RealColumn* principal_strain;
+    int n_principal_strain;
+    int limit;
+};
+int read_result_tail(TextFile& f, const ResultTail& t);
 
 }   // namespace viewer
 

@@ -56,22 +56,10 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 
     if (r.header("node")) {
         echo::text("\n");
-        for (int i = 0; i < numnp && r.ok(); ++i) {
-            int n = 0;
-            if (!r.index(n, numnp, "node number")) break;
-            double v[3];
-            if (!r.real(v[0], "x coordinate") || !r.real(v[1], "y coordinate") || !r.real(v[2], "z coordinate")) break;
-            echo::text("coordinate (");
-            echo::d(n);
-            echo::text(") coordinates ");
-            for (int d = 0; d < 3; ++d) {
-                a.coord[3 * n + d] = v[d];
-                echo::e(v[d], 9, 6);
-                echo::text(" ");
-            }
-            r.skip_ws();
-            echo::text("\n");
-        }
+        read_coordinates(r, numnp, a.coord, [](double v) {
+            echo::e(v, 9, 6);
+            echo::text(" ");
+        });
     }
 
     static const char* const fix_header[3] = {"prescribed x displacement", "prescribed y displacement",
@@ -94,15 +82,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
                         "force vector for node: ", ListNames{"load list", "loaded node", "load"});
     }
 
-    // A data file may end after its load list; its echo is then that of an
-    // empty node-stress section.
-    if (r.ok()) {
-        const bool stresses = !r.at_end();
-        if (stresses) r.header("node stress");
-        echo::text("\n\n");
-        if (stresses && stress_read_flag)
-            read_result_list(r, a.stress, 6, "stress for node: ", "node of the stress list");
-    }
+    read_node_stresses(r, a.stress, 6, numnp);
     if (!r.ok()) return 0;
     echo::text("\n\n");
     echo::text("\n\n");
@@ -111,20 +91,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 
 int read_solid_tail(TextFile& f, const SolidTail& t)
 {
-    Reader r(f);
-    if (r.header("principal stress"))
-        read_result_list(r, t.principal_stress, 3, "principal stress for node: ", "node of the principal stress list");
-    if (r.header("strain")) {
-        echo::text("\n\n");
-        read_result_list(r, t.strain, 6, "strain for node: ", "node of the strain list");
-    }
-    if (r.header("principal strain")) {
-        echo::text("\n\n");
-        read_result_list(r, t.principal_strain, 3, "principal strain for node: ", "node of the principal strain list");
-    }
-    if (!r.ok()) return 0;
-    echo::text("\n\n");
-    return 1;
+    return read_result_tail(f, ResultTail{t.principal_stress, 3, t.strain, 6, t.principal_strain, 3, numnp});
 }
 
 std::string surface_name(const std::string& name)
