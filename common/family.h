@@ -93,7 +93,7 @@ struct Quantity {
 
     Box box = Box::Legend;
     int line = -1;   // the panel line it highlights (Color_flag), -1: none
-    FlagValue flags[6];   // highlight and pick flags set with it
+    FlagValue flags[8];   // highlight and pick flags set with it
     int select[2] = {0, 0};   // per click column, the row bound from which a click chooses it; 0: never
 };
 
@@ -117,6 +117,9 @@ struct CountLine {
     int n = 4;
     const char* const* names = nullptr;
     int mode = 3;   // the index of the mode count (taken as its magnitude), -1: none
+    // The index from which the numbers are flags, not counts (kept as read,
+    // a negative one too); -1: every number is a count.
+    int first_flag = -1;
     // Sets numel, numnp, nmat, nmode, dof, sdof and the family's own counts.
     void (*take)(const int* counts) = nullptr;
     // Numbers in one element, node and material record at the least, to
@@ -157,6 +160,10 @@ struct Model {
     StepMessage msg_reader_gr;
     int (*read_data)(TextFile& f) = nullptr;   // the body of the data file
     StepMessage msg_data_reader;
+    // What the family derives from a file's coordinates right after the file
+    // is read (the post file's after its further sections): from coord, or
+    // from coord0 after the data file. nullptr: nothing.
+    void (*after_read)(bool undeformed) = nullptr;
     int (*read_surface)(const std::string& name) = nullptr;   // nullptr: no surface file
     StepMessage msg_surface;
     int (*normals)(bool undeformed) = nullptr;   // face normals of coord, or of coord0
@@ -164,6 +171,9 @@ struct Model {
     StepMessage msg_memory2;
     int (*parameter)() = nullptr;
     StepMessage msg_parameter;
+    // coord0 from coord and U when there is no data file, after the
+    // parameter step; nullptr: each node's point less its displacements.
+    void (*undeformed)() = nullptr;
     int (*set)() = nullptr;
     StepMessage msg_set;
 

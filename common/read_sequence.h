@@ -13,7 +13,7 @@ namespace viewer {
 
 // Reads the title line and the count line of f. A count that cannot be
 // read, a negative count (the mode count excepted: it is taken as its
-// magnitude by `take`), or more numbers on the line than the count line
+// magnitude by `take`; and the flags after the counts), or more numbers on the line than the count line
 // has, end the program with one line naming the file and status 1.
 std::vector<int> read_counts(TextFile& f, const CountLine& c);
 
