@@ -94,6 +94,9 @@ struct Viewer {
     int quantity_top = 30;
     // The lines of the material box (BoxData), when a material is chosen.
     void (*material_box)(int choice) = nullptr;
+    // The node and element boxes put a blank on their lines left below the
+    // values; false: those lines stay empty.
+    bool blank_box_lines = true;
 };
 
 }   // namespace viewer
