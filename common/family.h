@@ -97,6 +97,11 @@ struct Quantity {
     int select[2] = {0, 0};   // per click column, the row bound from which a click chooses it; 0: never
 };
 
+// The material (code 30), node (31) and element (32) picks: their captions,
+// bands and boxes, their jump flag on and the other two off, and every flag
+// of `cleared` (the family's quantity highlights) set to 0.
+std::vector<Quantity> pick_quantities(const std::vector<int*>& cleared);
+
 // ---- The view file ----
 struct ViewFileText {
     const char* result_title;   // the title of the result tables in the file

@@ -8,17 +8,7 @@ namespace viewer {
 int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 {
     Reader r(f);
-    echo::text("number of elements:");
-    echo::d(numel);
-    echo::text(" nodes:");
-    echo::d(numnp);
-    echo::text(" materials:");
-    echo::d(nmat);
-    echo::text(" modes:");
-    echo::d(nmode);
-    echo::text(" dof:");
-    echo::d(dof);
-    echo::text("\n");
+    echo_counts();
 
     // Lists not reached because of a bad file stay closed and empty.
     for (int d = 0; d < 3; ++d) {

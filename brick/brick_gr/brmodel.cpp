@@ -16,7 +16,6 @@ namespace brick {
 namespace {
 
 using viewer::BandKind;
-using viewer::Box;
 using viewer::Field;
 using viewer::Quantity;
 using viewer::ValueKind;
@@ -120,22 +119,6 @@ Quantity displacement(int d)
     return q;
 }
 
-// The material, node and element picks.
-Quantity pick(int code, const char* caption, BandKind bands, Box box)
-{
-    Quantity q;
-    q.code = code;
-    q.caption = caption;
-    q.bands.kind = bands;
-    q.box = box;
-    q.flags[0] = {&stress_flag, 0};
-    q.flags[1] = {&strain_flag, 0};
-    q.flags[2] = {&Node_flag, code == 31};
-    q.flags[3] = {&Element_flag, code == 32};
-    q.flags[4] = {&Material_flag, code == 30};
-    return q;
-}
-
 // The largest block of a solid model, in records: its ints, its doubles
 // and its corner entries must stay within the range of int.
 template <int corners>
@@ -199,9 +182,7 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
     for (int c = 0; c < 9; ++c) m.quantities.push_back(result(true, c, bands));
     for (int c = 0; c < 9; ++c) m.quantities.push_back(result(false, c, bands));
     for (int d = 0; d < 3; ++d) m.quantities.push_back(displacement(d));
-    m.quantities.push_back(pick(30, "Material", BandKind::Material, Box::Material));
-    m.quantities.push_back(pick(31, "Node", BandKind::None, Box::Node));
-    m.quantities.push_back(pick(32, "Element", BandKind::Chosen, Box::Element));
+    for (const Quantity& q : viewer::pick_quantities({&stress_flag, &strain_flag})) m.quantities.push_back(q);
 
     static const char* const kNodeTitle = "                            node\n";
     m.view_text = {kNodeTitle, kNodeTitle, "  "};
