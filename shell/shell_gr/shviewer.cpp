@@ -101,7 +101,7 @@ Viewer make_shell_viewer()
     for (viewer::Key& k : v.keys)
         if (k.key == 'n') {
             k.jump = &surface_node_pick;
-            k.does = "jump to a node, from numnp on a top node (its number asked on the terminal)";
+            k.does = "jump to a node; numbers from the node count on are top nodes (asked on the terminal)";
         }
     v.rows = viewer::standard_rows();
     v.rows[3].first = [](const Viewer&) { viewer::step_pick(surface_node_pick, node_choicef, true); };

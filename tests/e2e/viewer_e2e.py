@@ -20,7 +20,14 @@ FAMILIES = {
     "brick": (".obr", "brview.dat", 8, "brick structural data? "),
     "tetra": (".ote", "teview.dat", 4, "tetrahedral structural data? "),
     "wedge": (".owe", "weview.dat", 6, "wedge structural data? "),
+    "shell": (".osh", "shview.dat", 4, "shell structural data? "),
 }
+
+# Lines of each view file other than the solid families' 36.
+VIEW_LINES = {"shell": 34}
+
+# Colour keys sent before the screenshot (xdotool names).
+COLOUR_KEYS = {"shell": ["bracketright"]}
 
 # The eight colour bands, blue to red.
 BANDS = [(0, 0, 255), (102, 204, 255), (0, 255, 217), (0, 255, 0), (255, 255, 0), (255, 178, 0), (255, 138, 0),
@@ -104,6 +111,85 @@ def write_model(directory, name, family, size, post, scale=1.0):
     if post:
         with open(os.path.join(directory, name + suffix), "w") as f:
             f.write(body(True))
+
+
+def write_shell_model(directory, name, size, post, scale=1.0):
+    """A cantilever strip of nx by ny shell elements of thickness 0.1 (the
+    viewer builds the top surface), fixed at x = 0 and loaded at its free
+    end, bending down and turning about y. Returns the element count."""
+    nx, ny = size[0], size[1]
+    nodes = [(i * scale, j * scale, 0.0) for j in range(ny + 1) for i in range(nx + 1)]
+    numnp = len(nodes)
+
+    def nid(i, j):
+        return j * (nx + 1) + i
+
+    elements = [(nid(i, j), nid(i + 1, j), nid(i + 1, j + 1), nid(i, j + 1)) for j in range(ny) for i in range(nx)]
+    # Ux, Uy, Uz, phi x, phi y of each node.
+    disp = [(0.0, 0.0, -0.02 * scale * (x / scale) ** 2, 0.0, 0.04 * (x / scale)) for (x, y, z) in nodes]
+    # Bending stress: tension on the top surface, compression on the bottom.
+    bending = [100.0 * (nx - x / scale) for (x, y, z) in nodes]
+
+    def body(deformed):
+        out = ["shell strip\n", "%d %d 1 0 1\n" % (len(elements), numnp),
+               "matl no., E modulus, Poisson Ratio, density, shear fac., thickness\n",
+               "0 200000.0 0.3 7.8e-9 0.8333 %.6f\n" % (0.1 * scale), "el no., connectivity, matl no.\n"]
+        for e, c in enumerate(elements):
+            out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
+        out.append("node no., coordinates\n")
+        for n, (x, y, z) in enumerate(nodes):
+            out.append("%d %.6f %.6f %.6f\n" % (n, x, y, z + (disp[n][2] if deformed else 0.0)))
+        fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
+        titles = ("prescribed displacement x: node  disp value\n", "prescribed displacement y: node  disp value\n",
+                  "prescribed displacement z: node  disp value\n", "prescribed angle phi x: node angle value\n",
+                  "prescribed angle phi y: node angle value\n")
+        for d, title in enumerate(titles):
+            out.append(title)
+            for n in (range(numnp) if deformed else fixed):
+                out.append("%d %.6e\n" % (n, disp[n][d] if deformed else 0.0))
+            out.append("-10\n")
+        out.append("node with point load and load vector in x, y, z, phi x, phi y\n")
+        if not deformed:
+            tip = [n for n, (x, y, z) in enumerate(nodes) if x == nx * scale]
+            for k, n in enumerate(tip):
+                out.append("%d 0.0 0.0 -10.0 0.0 %.1f\n" % (n, 5.0 if k == 0 else 0.0))
+        out.append("-10\n")
+        out.append("node no. with stress and stress vector in xx,yy,xy,zx,yz\n")
+        if deformed:
+            for layer in (-1.0, 1.0):
+                for n in range(numnp):
+                    s = layer * bending[n]
+                    out.append("%d %.6e %.6e 0 0 0\n" % (n + (numnp if layer > 0 else 0), s, s / 4))
+        out.append("-10\n")
+        if deformed:
+            out.append("node no. with principal stress I, II\n")
+            for layer in (-1.0, 1.0):
+                for n in range(numnp):
+                    s = layer * bending[n]
+                    out.append("%d %.6e %.6e\n" % (n + (numnp if layer > 0 else 0), max(s, s / 4), min(s, s / 4)))
+            out.append("-10\n")
+            out.append("node no. with strain and strain vector in xx,yy,xy,zx,yz\n")
+            for layer in (-1.0, 1.0):
+                for n in range(numnp):
+                    out.append("%d %.6e 0 0 0 0\n" % (n + (numnp if layer > 0 else 0), layer * bending[n] / 2e5))
+            out.append("-10\n")
+            out.append("node no. with principal strain I, II\n-10\n")
+        return "".join(out)
+
+    with open(os.path.join(directory, name), "w") as f:
+        f.write(body(False))
+    if post:
+        with open(os.path.join(directory, name + ".osh"), "w") as f:
+            f.write(body(True))
+    return len(elements)
+
+
+def write_family_model(directory, name, family, size, post, scale=1.0):
+    """The family's model of the given size; returns its element count."""
+    if family == "shell":
+        return write_shell_model(directory, name, size, post, scale)
+    write_model(directory, name, family, size, post, scale)
+    return len(block_elements(family, *size))
 
 
 class Viewer:
@@ -252,7 +338,7 @@ def check_main(program, family):
     """Name typed, windows found, screenshot in the model's colours, view file, Escape."""
     suffix, view_file, _, _ = FAMILIES[family]
     with tempfile.TemporaryDirectory() as d:
-        write_model(d, "block", family, (4, 2, 2), post=True)
+        elements = write_family_model(d, "block", family, (4, 2, 2), post=True)
         v, mesh, panel = start(program, d, "block", family)
         try:
             pos, size = geometry(mesh)
@@ -266,8 +352,11 @@ def check_main(program, family):
                 fail(view_file + " was not written", v)
             with open(view) as f:
                 lines = f.read().split("\n")
-            if len(lines) != 37 or not lines[2].startswith("displacement Ux"):
-                fail("%s does not have the view file's 36 lines" % view_file, v)
+            count = VIEW_LINES.get(family, 36)
+            if len(lines) != count + 1 or not lines[2].startswith("displacement Ux"):
+                fail("%s does not have the view file's %d lines" % (view_file, count), v)
+            for name in COLOUR_KEYS.get(family, []):
+                key(mesh, name)
             shot, _ = screenshot(v, mesh, d, None)
             w, h, px = read_tga(shot)
             if (w, h) != (320, 320):
@@ -283,7 +372,7 @@ def check_main(program, family):
             if status != 0:
                 fail("Escape ended the program with status %s, not 0" % status, v)
             # Standard output is fully buffered; the program's end flushes it.
-            if "number of elements:%d" % len(block_elements(family, 4, 2, 2)) not in v.output():
+            if "number of elements:%d" % elements not in v.output():
                 fail("the echo of the data read is missing", v)
         finally:
             v.kill()
@@ -305,7 +394,7 @@ def check_missing(program, family):
 
 def check_quit(program, family):
     with tempfile.TemporaryDirectory() as d:
-        write_model(d, "block", family, (2, 1, 1), post=False)
+        write_family_model(d, "block", family, (2, 1, 1), post=False)
         v, mesh, _ = start(program, d, "block", family)
         try:
             key(mesh, "q")
@@ -320,8 +409,8 @@ def check_reload(program, family):
     """Key g loads a second model into the running viewer."""
     _, view_file, _, _ = FAMILIES[family]
     with tempfile.TemporaryDirectory() as d:
-        write_model(d, "first", family, (2, 1, 1), post=True)
-        write_model(d, "second", family, (6, 3, 2), post=True, scale=100.0)
+        write_family_model(d, "first", family, (2, 1, 1), post=True)
+        write_family_model(d, "second", family, (6, 3, 2), post=True, scale=100.0)
         v, mesh, _ = start(program, d, "first", family)
         try:
             shot, mtime = screenshot(v, mesh, d, None)
