@@ -57,6 +57,15 @@ def block_elements(family, nx, ny, nz):
     return elements
 
 
+def write_files(directory, name, suffix, body, post):
+    """The data file from body(False) and, with post, the post file from body(True)."""
+    with open(os.path.join(directory, name), "w") as f:
+        f.write(body(False))
+    if post:
+        with open(os.path.join(directory, name + suffix), "w") as f:
+            f.write(body(True))
+
+
 def write_model(directory, name, family, size, post, scale=1.0):
     """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
     suffix = FAMILIES[family][0]
@@ -106,11 +115,7 @@ def write_model(directory, name, family, size, post, scale=1.0):
             out.append("node no. with principal strain I,II,III\n-10\n")
         return "".join(out)
 
-    with open(os.path.join(directory, name), "w") as f:
-        f.write(body(False))
-    if post:
-        with open(os.path.join(directory, name + suffix), "w") as f:
-            f.write(body(True))
+    write_files(directory, name, suffix, body, post)
 
 
 def write_shell_model(directory, name, size, post, scale=1.0):
@@ -176,11 +181,7 @@ def write_shell_model(directory, name, size, post, scale=1.0):
             out.append("node no. with principal strain I, II\n-10\n")
         return "".join(out)
 
-    with open(os.path.join(directory, name), "w") as f:
-        f.write(body(False))
-    if post:
-        with open(os.path.join(directory, name + ".osh"), "w") as f:
-            f.write(body(True))
+    write_files(directory, name, ".osh", body, post)
     return len(elements)
 
 

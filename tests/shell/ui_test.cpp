@@ -177,7 +177,9 @@ TEST_F(ShellUi, QuantityRowsChooseByTheirBounds)
         color_choice = 5;
         click(c.row, c.column);
         EXPECT_EQ(color_choice, c.code);
-        if (c.code != 5) EXPECT_STREQ(BoxText, c.caption);
+        if (c.code != 5) {
+            EXPECT_STREQ(BoxText, c.caption);
+        }
     }
 }
 
