@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/echo.h"
 #include "common/family.h"
 #include "common/prompt.h"
 #include "common/textfile.h"
@@ -101,6 +102,48 @@ inline bool counts_usable(const std::string& bytes, const viewer::CountLine& c)
     }
     std::fclose(mem);
     return ok;
+}
+
+// One input: its flags byte and its parts. Flags bit 0: the name typed at
+// the prompt is the post file's; bit 1: no data file is written; bit 2: no
+// post file is written. The first part is the data file, the second the
+// post file.
+struct Input {
+    std::vector<std::string> part;
+    bool typed_post = false, has_data = false, has_post = false;
+
+    Input(const std::uint8_t* data, std::size_t size, std::size_t most)
+    {
+        if (size < 1) return;
+        part = parts(data, size, most);
+        typed_post = data[0] & 1;
+        has_data = !(data[0] & 2);
+        has_post = !(data[0] & 4) && part.size() >= 2;
+    }
+    // The typed file exists, and every file that will be opened has counts
+    // the start-up takes.
+    bool usable(const viewer::CountLine& c) const
+    {
+        if (part.empty() || (typed_post ? !has_post : !has_data)) return false;
+        if (has_data && !counts_usable(part[0], c)) return false;
+        return !has_post || counts_usable(part[1], c);
+    }
+    // The last input's files removed, this one's data and post files written.
+    bool write(const std::string& data_name, const std::string& post_name) const
+    {
+        remove_files();
+        if (has_data && !write_file(data_name, part[0])) return false;
+        return !has_post || write_file(post_name, part[1]);
+    }
+};
+
+// The target's start: its working folder, and the echo (not what is
+// tested) into /dev/null.
+inline void start(const std::vector<std::string>& files)
+{
+    make_work_dir(files);
+    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+    echo::buffer_stdout();
 }
 
 // The prompt's answer, from memory, while the object lives.

@@ -27,7 +27,6 @@
 
 #include "brick/brick/brglobals.h"
 #include "brick/brick_gr/brmodel.h"
-#include "common/echo.h"
 #include "common/read_sequence.h"
 #include "common/viewer_state.h"
 #include "tests/fuzz/fuzz_files.h"
@@ -36,38 +35,21 @@ using namespace brick;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::make_work_dir({"m", "m.obr", "m.con", "brview.dat"});
-    // The echo is not what is tested here.
-    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
-    echo::buffer_stdout();
+    fuzz::start({"m", "m.obr", "m.con", "brview.dat"});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1) return 0;
-    const unsigned flags = data[0];
-    const std::vector<std::string> parts = fuzz::parts(data, size, 4);
-    const bool typed_post = flags & 1;
-    const bool has_data = !(flags & 2);
-    const bool has_post = !(flags & 4) && parts.size() >= 2;
-    const viewer::CountLine& counts = brick::brick_model().counts;
-
-    // The typed file must exist, and every file that will be opened must
-    // have counts the start-up takes.
-    if (typed_post ? !has_post : !has_data) return 0;
-    if (has_data && !fuzz::counts_usable(parts[0], counts)) return 0;
-    if (has_post && !fuzz::counts_usable(parts[1], counts)) return 0;
-
-    fuzz::remove_files();
-    if (has_data && !fuzz::write_file("m", parts[0])) return 0;
-    if (has_post && !fuzz::write_file("m.obr", parts[1])) return 0;
+    const fuzz::Input in(data, size, 4);
+    if (!in.usable(brick::brick_model().counts) || !in.write("m", "m.obr")) return 0;
+    const std::vector<std::string>& parts = in.part;
     if (parts.size() >= 3 && !parts[2].empty() && !fuzz::write_file("m.con", parts[2])) return 0;
 
     viewer_state_reset();
     fuzz::InWorkDir in_dir;
     {
-        fuzz::Answer answer(typed_post ? "m.obr" : "m");
+        fuzz::Answer answer(in.typed_post ? "m.obr" : "m");
         viewer::read_model(brick::brick_model(), false);
     }
 

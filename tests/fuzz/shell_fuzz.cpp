@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/echo.h"
 #include "common/read_sequence.h"
 #include "common/viewer_state.h"
 #include "shell/shell_gr/shmodel.h"
@@ -25,35 +24,20 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::make_work_dir({"m", "m.osh", "shview.dat"});
-    // The echo is not what is tested here.
-    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
-    echo::buffer_stdout();
+    fuzz::start({"m", "m.osh", "shview.dat"});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1) return 0;
-    const unsigned flags = data[0];
-    const std::vector<std::string> parts = fuzz::parts(data, size, 3);
-    const bool typed_post = flags & 1;
-    const bool has_data = !(flags & 2);
-    const bool has_post = !(flags & 4) && parts.size() >= 2;
-    const viewer::CountLine& counts = shell::shell_model().counts;
-
-    if (typed_post ? !has_post : !has_data) return 0;
-    if (has_data && !fuzz::counts_usable(parts[0], counts)) return 0;
-    if (has_post && !fuzz::counts_usable(parts[1], counts)) return 0;
-
-    fuzz::remove_files();
-    if (has_data && !fuzz::write_file("m", parts[0])) return 0;
-    if (has_post && !fuzz::write_file("m.osh", parts[1])) return 0;
+    const fuzz::Input in(data, size, 3);
+    if (!in.usable(shell::shell_model().counts) || !in.write("m", "m.osh")) return 0;
+    const std::vector<std::string>& parts = in.part;
 
     viewer_state_reset();
     fuzz::InWorkDir in_dir;
     {
-        fuzz::Answer answer(typed_post ? "m.osh" : "m");
+        fuzz::Answer answer(in.typed_post ? "m.osh" : "m");
         viewer::read_model(shell::shell_model(), false);
     }
     // Key "." and the symbol end points, on what was read.
