@@ -97,6 +97,45 @@ struct Quantity {
     int select[2] = {0, 0};   // per click column, the row bound from which a click chooses it; 0: never
 };
 
+// A text that lives as long as the program (captions and labels made at
+// start-up).
+const char* keep_text(const std::string& s);
+
+// A family's stress and strain results: records of `record` bytes per
+// point, bands where `kind` says (records `band_record` bytes apart, corners
+// `corner_stride` apart), and for the strains [0] and the stresses [1] the
+// slots of the values, the bands and the nine bounds, the records of the
+// extremes and band widths, and where the extremes' nodes are kept (one int
+// per component, or nullptr).
+struct ResultTable {
+    std::size_t record;
+    BandKind kind;
+    std::size_t band_record, corner_stride;
+    int values[2], bands[2], div[2];
+    char* min[2];
+    char* max[2];
+    char* del[2];
+    int* node_min[2];
+    int* node_max[2];
+};
+
+// One component of the results: where it is in a value record and in a
+// band record, its name ("xx", "XX"), the panel line it lights and the row
+// bound from which a click chooses it (strains in the second column,
+// stresses in the first).
+struct ResultComponent {
+    std::size_t offset, band_offset;
+    const char *lower, *upper;
+    int line, bound;
+};
+
+// Component c of the strains (strain true) or the stresses, with its code
+// and key: its texts ("strain xx", "strain XX"), values, bands and scale,
+// its view-file row (block 3 for strains, 2 for stresses), its panel line
+// and bound, and the highlight flags it sets.
+Quantity result_quantity(const ResultTable& t, bool strain, const ResultComponent& k, int c, int code,
+                         unsigned char key);
+
 // The material (code 30), node (31) and element (32) picks: their captions,
 // bands and boxes, their jump flag on and the other two off, and every flag
 // of `cleared` (the family's quantity highlights) set to 0.

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 
 #include "common/colour_set.h"
@@ -43,23 +42,17 @@ enum Slot {
     kSlots
 };
 
-// The seven result components: their member, their names in keys,
-// captions and labels, the panel line they light and the row bound from
-// which a click chooses them.
-struct Component {
-    double SDIM::*value;
-    std::size_t offset, band_offset;
-    const char *lower, *upper;
-    int line, bound;
-};
-const Component kComponents[7] = {
-    {&SDIM::xx, offsetof(SDIM, xx), offsetof(ISDIM, xx), "xx", "XX", 29, 30},
-    {&SDIM::yy, offsetof(SDIM, yy), offsetof(ISDIM, yy), "yy", "YY", 30, 31},
-    {&SDIM::xy, offsetof(SDIM, xy), offsetof(ISDIM, xy), "xy", "XY", 31, 32},
-    {&SDIM::zx, offsetof(SDIM, zx), offsetof(ISDIM, zx), "zx", "ZX", 32, 33},
-    {&SDIM::yz, offsetof(SDIM, yz), offsetof(ISDIM, yz), "yz", "YZ", 33, 34},
-    {&SDIM::I, offsetof(SDIM, I), offsetof(ISDIM, I), "I", "I", 36, 35},
-    {&SDIM::II, offsetof(SDIM, II), offsetof(ISDIM, II), "II", "II", 37, 38},
+// The seven result components: their place in SDIM and ISDIM, their names,
+// the panel line they light and the row bound from which a click chooses
+// them.
+const viewer::ResultComponent kComponents[7] = {
+    {offsetof(SDIM, xx), offsetof(ISDIM, xx), "xx", "XX", 29, 30},
+    {offsetof(SDIM, yy), offsetof(ISDIM, yy), "yy", "YY", 30, 31},
+    {offsetof(SDIM, xy), offsetof(ISDIM, xy), "xy", "XY", 31, 32},
+    {offsetof(SDIM, zx), offsetof(ISDIM, zx), "zx", "ZX", 32, 33},
+    {offsetof(SDIM, yz), offsetof(ISDIM, yz), "yz", "YZ", 33, 34},
+    {offsetof(SDIM, I), offsetof(ISDIM, I), "I", "I", 36, 35},
+    {offsetof(SDIM, II), offsetof(ISDIM, II), "II", "II", 37, 38},
 };
 // The codes of the components: strains from 1, stresses from 10, with the
 // slots of zz and III left out.
@@ -67,44 +60,26 @@ const int kCodeOffset[7] = {0, 1, 3, 4, 5, 6, 7};
 constexpr char kStrainKeys[] = "1234567";
 constexpr char kStressKeys[] = "!@#$%^&";
 
-// Captions, labels and key texts, for as long as the program runs (a
-// deque keeps its elements where they are).
-const char* keep(const std::string& s)
-{
-    static std::deque<std::string> texts;
-    texts.push_back(s);
-    return texts.back().c_str();
-}
+using viewer::keep_text;
 
+// Results per surface node, bands per element corner on both layers.
 Quantity result(bool strain, int c)
 {
-    const Component& k = kComponents[c];
-    const char* kind = strain ? "strain" : "stress";
-    Quantity q;
-    q.code = (strain ? 1 : 10) + kCodeOffset[c];
-    q.key = static_cast<unsigned char>((strain ? kStrainKeys : kStressKeys)[c]);
-    q.shows = keep(std::string(kind) + " " + k.lower);
-    q.caption = keep(std::string(kind) + " " + k.upper);
-    q.bands.kind = BandKind::Corner;
-    q.bands.field = Field{strain ? kStrainColor : kStressColor, sizeof(ISTRESS), k.band_offset};
-    q.bands.corner_stride = sizeof(ISDIM);
-    q.values_kind = ValueKind::Node;
-    q.values = Field{strain ? kStrainNode : kStressNode, sizeof(SDIM), k.offset};
-    // Named references: GCC takes a member of a conditional's copy.
-    SDIM& min = strain ? min_strain : min_stress;
-    SDIM& max = strain ? max_strain : max_stress;
-    SDIM& del = strain ? del_strain : del_stress;
-    q.min = &(min.*k.value);
-    q.max = &(max.*k.value);
-    q.del = &(del.*k.value);
-    q.div = Field{strain ? kStrainDiv : kStressDiv, sizeof(SDIM), k.offset};
-    q.block = strain ? 3 : 2;
-    q.label = q.shows;
-    q.line = k.line;
-    q.flags[0] = {&stress_flag, strain ? 0 : 1};
-    q.flags[1] = {&strain_flag, strain ? 1 : 0};
-    q.select[strain ? 1 : 0] = k.bound;
-    return q;
+    auto bytes = [](SDIM& r) { return reinterpret_cast<char*>(&r); };
+    const viewer::ResultTable t = {sizeof(SDIM),
+                                   BandKind::Corner,
+                                   sizeof(ISTRESS),
+                                   sizeof(ISDIM),
+                                   {kStrainNode, kStressNode},
+                                   {kStrainColor, kStressColor},
+                                   {kStrainDiv, kStressDiv},
+                                   {bytes(min_strain), bytes(min_stress)},
+                                   {bytes(max_strain), bytes(max_stress)},
+                                   {bytes(del_strain), bytes(del_stress)},
+                                   {nullptr, nullptr},
+                                   {nullptr, nullptr}};
+    return viewer::result_quantity(t, strain, kComponents[c], c, (strain ? 1 : 10) + kCodeOffset[c],
+                                   static_cast<unsigned char>((strain ? kStrainKeys : kStressKeys)[c]));
 }
 
 // Degree of freedom d of a node: the displacements Ux, Uy, Uz (shown in the
@@ -123,8 +98,8 @@ Quantity node_value(int d)
     Quantity q;
     q.code = 19 + d;
     q.key = static_cast<unsigned char>(keys[d]);
-    q.shows = keep(rotation ? std::string("rotation phi ") + axis : std::string("displacement ") + axis);
-    q.caption = keep(std::string(rotation ? "Angle " : "disp ") + static_cast<char>(axis - 'x' + 'X'));
+    q.shows = keep_text(rotation ? std::string("rotation phi ") + axis : std::string("displacement ") + axis);
+    q.caption = keep_text(std::string(rotation ? "Angle " : "disp ") + static_cast<char>(axis - 'x' + 'X'));
     q.bands.kind = BandKind::Dof;
     q.bands.field = KORVAT_STRIDED(kUColor, int, 5, d);
     q.values_kind = ValueKind::Dof;
@@ -135,7 +110,7 @@ Quantity node_value(int d)
     q.div = Field{kUxDiv + d, sizeof(double), 0};
     q.rescaled = !rotation;
     q.block = 1;
-    q.label = keep(rotation ? std::string("angle phi ") + axis : std::string("displacement U") + axis);
+    q.label = keep_text(rotation ? std::string("angle phi ") + axis : std::string("displacement U") + axis);
     q.words = rotation ? 3 : 2;
     q.line = lines[d];
     q.flags[0] = {&stress_flag, 0};
