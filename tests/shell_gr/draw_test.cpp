@@ -81,6 +81,22 @@ TEST_F(ShellDraw, SlabsWithTwoLayers)
     EXPECT_EQ(ktest::lines(frame()).size(), 48u);
 }
 
+TEST_F(ShellDraw, CrossSectionTestsTheTopPointsToo)
+{
+    load(kPatchData, kPatchPost);
+    CrossSection_flag = 1;
+    // Between the bottom surface (z = 0) and the top one (z = 0.1): every
+    // slab has corners beyond the plane.
+    cross_sec_in_out = 0.05;
+    EXPECT_TRUE(ktest::only(frame(), PrimType::Polygon).empty());
+    // On the top surface: drawn.
+    cross_sec_in_out = 0.1;
+    EXPECT_EQ(ktest::only(frame(), PrimType::Polygon).size(), 24u);
+    // Element 1's top corners lie at x = 2.02: a plane at x = 2.01 hides it alone.
+    cross_sec_left_right = 2.01;
+    EXPECT_EQ(ktest::only(frame(), PrimType::Polygon).size(), 12u);
+}
+
 TEST_F(ShellDraw, ChosenTopNodeIsAYellowPoint)
 {
     load(kPatchData, kPatchPost);
