@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace echo {
 
@@ -158,6 +159,21 @@ void e(double v, int width, int prec)
         std::memcpy(b, s, n);
     }
     put_padded(b, n, width);
+}
+
+void f(double v, int width, int prec)
+{
+    // Fixed notation is rare in the echo: printf's own conversion serves.
+    char b[128];
+    const int n = std::snprintf(b, sizeof b, "%*.*f", width, prec, v);
+    if (n < 0) return;
+    if (static_cast<std::size_t>(n) < sizeof b) {
+        put(b, static_cast<std::size_t>(n));
+        return;
+    }
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(&big[0], big.size(), "%*.*f", width, prec, v);
+    put(big.data(), static_cast<std::size_t>(n));
 }
 
 void end_line()

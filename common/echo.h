@@ -44,6 +44,8 @@ void s(const char* str, int width);
 void d(int v, int width = 0);
 // printf("%*.*e", width, prec, v)
 void e(double v, int width, int prec);
+// printf("%*.*f", width, prec, v)
+void f(double v, int width, int prec);
 
 // Ends the echo line in progress, if any, so that a message that follows
 // starts a line of its own.

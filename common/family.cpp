@@ -1,5 +1,7 @@
 #include "common/family.h"
 
+#include "common/viewer_state.h"
+
 namespace viewer {
 
 const Quantity* Model::quantity(int code) const

@@ -173,6 +173,10 @@ struct Model {
     StepMessage msg_reader_gr;
     int (*read_data)(TextFile& f) = nullptr;   // the body of the data file
     StepMessage msg_data_reader;
+    // What the family derives from a file's coordinates right after the file
+    // is read (the post file's after its further sections): from coord, or
+    // from coord0 after the data file. nullptr: nothing.
+    void (*after_read)(bool undeformed) = nullptr;
     int (*read_surface)(const std::string& name) = nullptr;   // nullptr: no surface file
     StepMessage msg_surface;
     int (*normals)(bool undeformed) = nullptr;   // face normals of coord, or of coord0; nullptr: none
@@ -180,6 +184,9 @@ struct Model {
     StepMessage msg_memory2;
     int (*parameter)() = nullptr;
     StepMessage msg_parameter;
+    // coord0 from coord and U when there is no data file, after the
+    // parameter step; nullptr: each node's point less its displacements.
+    void (*undeformed)() = nullptr;
     int (*set)() = nullptr;
     StepMessage msg_set;
 

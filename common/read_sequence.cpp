@@ -174,8 +174,12 @@ int read_model(const Model& m, bool reload)
         step(m.read_post(*o3), m.msg_reader, reload);
         stress_read_flag = 0;
         step(m.read_post_tail(*o3), m.msg_reader_gr, reload);
+        if (m.after_read) m.after_read(false);
     }
-    if (input_flag && o1) step(m.read_data(*o1), m.msg_data_reader, reload);
+    if (input_flag && o1) {
+        step(m.read_data(*o1), m.msg_data_reader, reload);
+        if (m.after_read) m.after_read(true);
+    }
     o1.reset();
     o3.reset();
 
@@ -194,7 +198,9 @@ int read_model(const Model& m, bool reload)
     const long long values = static_cast<long long>(g.points_per_node) * g.dims * numnp;
     if (rescale_needed(coord_rescale) && both)
         for (long long i = 0; i < values; ++i) coord0[i] /= coord_rescale;
-    if (!input_flag)
+    if (!input_flag && m.undeformed)
+        m.undeformed();
+    else if (!input_flag)
         for (int n = 0; n < numnp; ++n)
             for (int d = 0; d < g.dims && d < g.displacements; ++d)
                 coord0[static_cast<long long>(g.dims) * n + d] =

@@ -22,9 +22,9 @@ std::vector<int> read_counts(TextFile& f, const CountLine& c);
 // wrong, where read_counts ends it.
 bool scan_counts(TextFile& f, const CountLine& c, std::vector<int>& counts, int& line, std::string& problem);
 
-// The same, ending the program with one line naming the file and status 1
-// where they say false.
-std::vector<int> read_counts(TextFile& f, const CountLine& c);
+// Ends the program (status 1, one line) when counts cannot be held: sizes
+// beyond the range of int, elements without nodes, or more records than a
+// file of `file_bytes` bytes can hold.
 void check_counts(const TextFile& f, const CountLine& c, const std::vector<int>& counts, long long file_bytes);
 // What check_counts ends the program with, or "" when the counts can be held.
 std::string counts_problem(const CountLine& c, const std::vector<int>& counts, long long file_bytes);

@@ -83,6 +83,21 @@ bool Reader::out_of_range(int line, const char* what, int v, int count)
     return fail_at(line, msg);
 }
 
+void echo_counts()
+{
+    echo::text("number of elements:");
+    echo::d(numel);
+    echo::text(" nodes:");
+    echo::d(numnp);
+    echo::text(" materials:");
+    echo::d(nmat);
+    echo::text(" modes:");
+    echo::d(nmode);
+    echo::text(" dof:");
+    echo::d(dof);
+    echo::text("\n");
+}
+
 NumberedText::NumberedText(const char* format)
 {
     const char* at = std::strstr(format, "%4d");
@@ -147,10 +162,11 @@ void read_materials(Reader& r, const RealColumn* values, const char* const* name
     }
 }
 
-void read_nodes(Reader& r, double* coord, int dims, const char* label)
+void read_nodes(Reader& r, double* coord, int dims, const char* label, int count, void (*value)(double))
 {
     static const char* const names[3] = {"x coordinate", "y coordinate", "z coordinate"};
-    for (int i = 0; i < numnp && r.ok(); ++i) {
+    if (count < 0) count = numnp;
+    for (int i = 0; i < count && r.ok(); ++i) {
         int n = 0;
         if (!r.index(n, numnp, "node number")) return;
         double v[3];
@@ -161,8 +177,12 @@ void read_nodes(Reader& r, double* coord, int dims, const char* label)
         echo::text(") coordinates ");
         for (int d = 0; d < dims; ++d) {
             coord[static_cast<long long>(dims) * n + d] = v[d];
-            echo::e(v[d], 9, 6);
-            echo::text(" ");
+            if (value) {
+                value(v[d]);
+            } else {
+                echo::e(v[d], 9, 6);
+                echo::text(" ");
+            }
         }
         r.skip_ws();
         echo::text("\n");
@@ -345,6 +365,26 @@ void read_last_results(Reader& r, const char* header, const RealColumn* columns,
     if (results) r.header(header);
     echo::text("\n\n");
     if (results && stress_read_flag) read_result_list(r, columns, n, label, list, limit, entry);
+}
+
+int read_result_tail(TextFile& f, const ResultTail& t)
+{
+    Reader r(f);
+    if (r.header("principal stress"))
+        read_result_list(r, t.principal_stress, t.n_principal_stress,
+                         "principal stress for node: ", "principal stress list", t.limit);
+    if (r.header("strain")) {
+        echo::text("\n\n");
+        read_result_list(r, t.strain, t.n_strain, "strain for node: ", "strain list", t.limit);
+    }
+    if (r.header("principal strain")) {
+        echo::text("\n\n");
+        read_result_list(r, t.principal_strain, t.n_principal_strain,
+                         "principal strain for node: ", "principal strain list", t.limit);
+    }
+    if (!r.ok()) return 0;
+    echo::text("\n\n");
+    return 1;
 }
 
 }   // namespace viewer

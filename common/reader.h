@@ -72,6 +72,10 @@ private:
     bool ok_ = true;
 };
 
+// The first line of a body's echo: "number of elements:%d nodes:%d
+// materials:%d modes:%d dof:%d\n".
+void echo_counts();
+
 // "...%4d...": a text with one "%4d" in it, split around it for the echo.
 struct NumberedText {
     explicit NumberedText(const char* format);
@@ -95,10 +99,11 @@ void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, 
 void read_materials(Reader& r, const RealColumn* values, const char* const* names, int n, const char* text,
                     const char* end);
 
-// The numnp node records: number, then `dims` coordinates into
-// coord[dims * node + 0 .. dims-1], echoed as `label`, "%d", ") coordinates ",
-// "%9.6e " per coordinate and "\n".
-void read_nodes(Reader& r, double* coord, int dims, const char* label);
+// `count` node records (-1: numnp): a node number below numnp, then `dims`
+// coordinates into coord[dims * node + 0 .. dims-1], echoed as `label`,
+// "%d", ") coordinates ", each coordinate with `value` ("%9.6e " when
+// nullptr; it prints its own trailing blank) and "\n".
+void read_nodes(Reader& r, double* coord, int dims, const char* label, int count = -1, void (*value)(double) = nullptr);
 
 // The echo that opens a body: "number of elements:%d nodes:%d
 // materials:%d", then the family's fourth and fifth texts and values, "\n".
@@ -168,6 +173,20 @@ void read_xyz_boundary(Reader& r, const XyzBoundary& b);
 // its place).
 void read_last_results(Reader& r, const char* header, const RealColumn* columns, int n, const char* label,
                        const char* list, int limit = -1, const char* entry = "node");
+
+// The post file's result sections after its node stresses: principal
+// stresses, strains and principal strains, with their columns, for node
+// numbers below `limit` (-1: numnp). 1, or 0 after a message on a bad file.
+struct ResultTail {
+    const RealColumn* principal_stress;
+    int n_principal_stress;
+    const RealColumn* strain;
+    int n_strain;
+    const RealColumn* principal_strain;
+    int n_principal_strain;
+    int limit = -1;
+};
+int read_result_tail(TextFile& f, const ResultTail& t);
 
 }   // namespace viewer
 

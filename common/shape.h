@@ -18,6 +18,13 @@ struct Shape {
     bool segment = false;
 };
 
+// Eight corners, c0 c1 c2 c3 around one face and c4 c5 c6 c7 around the
+// opposite one in the same sense, c4 over c0 (a brick, a shell's slab):
+// twelve triangles, two per face, and six loops. With c0 c1 c2 c3
+// counter-clockwise seen from the side of c4, every one of them runs
+// counter-clockwise seen from outside.
+Shape hexahedron_shape();
+
 }   // namespace viewer
 
 #endif

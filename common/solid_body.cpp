@@ -35,20 +35,7 @@ int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 
 int read_solid_tail(TextFile& f, const SolidTail& t)
 {
-    Reader r(f);
-    if (r.header("principal stress"))
-        read_result_list(r, t.principal_stress, 3, "principal stress for node: ", "principal stress list");
-    if (r.header("strain")) {
-        echo::text("\n\n");
-        read_result_list(r, t.strain, 6, "strain for node: ", "strain list");
-    }
-    if (r.header("principal strain")) {
-        echo::text("\n\n");
-        read_result_list(r, t.principal_strain, 3, "principal strain for node: ", "principal strain list");
-    }
-    if (!r.ok()) return 0;
-    echo::text("\n\n");
-    return 1;
+    return read_result_tail(f, ResultTail{t.principal_stress, 3, t.strain, 6, t.principal_strain, 3});
 }
 
 std::string surface_name(const std::string& name)

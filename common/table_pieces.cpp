@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <deque>
 
 namespace viewer {
 
@@ -44,7 +45,7 @@ Quantity xyz_displacement(int d, int u, int u_color, int div_x)
     return q;
 }
 
-Quantity pick_quantity(int code, std::initializer_list<int*> cleared)
+Quantity pick_quantity(int code, const std::vector<int*>& cleared)
 {
     Quantity q;
     q.code = code;
@@ -53,10 +54,55 @@ Quantity pick_quantity(int code, std::initializer_list<int*> cleared)
     q.box = code == 30 ? Box::Material : code == 31 ? Box::Node : Box::Element;
     int k = 0;
     for (int* f : cleared)
-        if (k < 3) q.flags[k++] = {f, 0};
+        if (k < 5) q.flags[k++] = {f, 0};
     q.flags[k++] = {&Node_flag, code == 31};
     q.flags[k++] = {&Element_flag, code == 32};
     q.flags[k] = {&Material_flag, code == 30};
+    return q;
+}
+
+std::vector<Quantity> pick_quantities(const std::vector<int*>& cleared)
+{
+    std::vector<Quantity> out;
+    for (int code = 30; code <= 32; ++code) out.push_back(pick_quantity(code, cleared));
+    return out;
+}
+
+const char* keep_text(const std::string& s)
+{
+    // A deque keeps its elements where they are.
+    static std::deque<std::string> texts;
+    texts.push_back(s);
+    return texts.back().c_str();
+}
+
+Quantity result_quantity(const ResultTable& t, bool strain, const ResultComponent& k, int c, int code,
+                         unsigned char key)
+{
+    const int i = strain ? 0 : 1;
+    const std::string kind = strain ? "strain" : "stress";
+    Quantity q;
+    q.code = code;
+    q.key = key;
+    q.shows = keep_text(kind + " " + k.lower);
+    q.caption = keep_text(kind + " " + k.upper);
+    q.bands.kind = t.kind;
+    q.bands.field = Field{t.bands[i], t.band_record, k.band_offset};
+    q.bands.corner_stride = t.corner_stride;
+    q.values_kind = ValueKind::Node;
+    q.values = Field{t.values[i], t.record, k.offset};
+    q.min = reinterpret_cast<double*>(t.min[i] + k.offset);
+    q.max = reinterpret_cast<double*>(t.max[i] + k.offset);
+    q.del = reinterpret_cast<double*>(t.del[i] + k.offset);
+    q.div = Field{t.div[i], t.record, k.offset};
+    if (t.node_min[i]) q.node_min = t.node_min[i] + c;
+    if (t.node_max[i]) q.node_max = t.node_max[i] + c;
+    q.block = strain ? 3 : 2;
+    q.label = q.shows;
+    q.line = k.line;
+    q.flags[0] = {&stress_flag, strain ? 0 : 1};
+    q.flags[1] = {&strain_flag, strain ? 1 : 0};
+    q.select[strain ? 1 : 0] = k.bound;
     return q;
 }
 

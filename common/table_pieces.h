@@ -4,7 +4,9 @@
 #ifndef KORVAT_COMMON_TABLE_PIECES_H
 #define KORVAT_COMMON_TABLE_PIECES_H
 
-#include <initializer_list>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "common/family.h"
 
@@ -26,8 +28,49 @@ Quantity xyz_displacement(int d, int u, int u_color, int div_x);
 
 // The pick of code 30 (material), 31 (node) or 32 (element): its caption,
 // its bands and its box; it sets its jump flag and clears the other two and
-// every flag of `cleared` (the family's highlight flags).
-Quantity pick_quantity(int code, std::initializer_list<int*> cleared);
+// every flag of `cleared` (the family's highlight flags, five at the most).
+Quantity pick_quantity(int code, const std::vector<int*>& cleared);
+// The three picks, in code order.
+std::vector<Quantity> pick_quantities(const std::vector<int*>& cleared);
+
+// A text that lives as long as the program (captions and labels made at
+// start-up).
+const char* keep_text(const std::string& s);
+
+// A family's stress and strain results: records of `record` bytes per
+// point, bands where `kind` says (records `band_record` bytes apart, corners
+// `corner_stride` apart), and for the strains [0] and the stresses [1] the
+// slots of the values, the bands and the nine bounds, the records of the
+// extremes and band widths, and where the extremes' nodes are kept (one int
+// per component, or nullptr).
+struct ResultTable {
+    std::size_t record;
+    BandKind kind;
+    std::size_t band_record, corner_stride;
+    int values[2], bands[2], div[2];
+    char* min[2];
+    char* max[2];
+    char* del[2];
+    int* node_min[2];
+    int* node_max[2];
+};
+
+// One component of the results: where it is in a value record and in a
+// band record, its name ("xx", "XX"), the panel line it lights and the row
+// bound from which a click chooses it (strains in the second column,
+// stresses in the first).
+struct ResultComponent {
+    std::size_t offset, band_offset;
+    const char *lower, *upper;
+    int line, bound;
+};
+
+// Component c of the strains (strain true) or the stresses, with its code
+// and key: its texts ("strain xx", "strain XX"), values, bands and scale,
+// its view-file row (block 3 for strains, 2 for stresses), its panel line
+// and bound, and the highlight flags it sets.
+Quantity result_quantity(const ResultTable& t, bool strain, const ResultComponent& k, int c, int code,
+                         unsigned char key);
 
 }   // namespace viewer
 

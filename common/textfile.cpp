@@ -70,10 +70,13 @@ TextFile::~TextFile()
 bool TextFile::fill(std::size_t want)
 {
     while (end_ - pos_ < want && !file_eof_) {
-        if (pos_ > 0) {
-            std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
-            end_ -= pos_;
-            pos_ = 0;
+        // What is read is dropped, but for what lies after a mark.
+        const std::size_t keep = marked_ ? mark_pos_ : pos_;
+        if (keep > 0) {
+            std::memmove(buf_.data(), buf_.data() + keep, end_ - keep);
+            end_ -= keep;
+            pos_ -= keep;
+            if (marked_) mark_pos_ = 0;
         }
         std::size_t room = buf_.size() - 1 - end_;
         if (room == 0) break;
@@ -105,6 +108,36 @@ bool TextFile::at_end()
 {
     skip_ws();
     return pos_ == end_;
+}
+
+TextFile::LineRest TextFile::line_rest()
+{
+    bool blanks = false;
+    for (std::size_t i = 0;; ++i) {
+        // fill keeps the bytes from pos_ on, so offsets from pos_ stay valid.
+        if (end_ - pos_ < i + 2) fill(i + 2);
+        if (pos_ + i >= end_) break;
+        const char c = buf_[pos_ + i];
+        if (c == '\n' || (c == '\r' && pos_ + i + 1 < end_ && buf_[pos_ + i + 1] == '\n')) break;
+        if (!is_space(c)) return LineRest::More;
+        blanks = true;
+    }
+    return blanks ? LineRest::BlanksEnd : LineRest::End;
+}
+
+void TextFile::mark()
+{
+    marked_ = true;
+    mark_pos_ = pos_;
+    mark_line_ = line_;
+}
+
+void TextFile::rewind()
+{
+    if (!marked_) return;
+    pos_ = mark_pos_;
+    line_ = mark_line_;
+    marked_ = false;
 }
 
 bool TextFile::fail_here(const char* what)

@@ -50,6 +50,25 @@ public:
     // True when nothing but white space is left.
     bool at_end();
 
+    // What the rest of the current line holds, read ahead without consuming
+    // it. A newline, a carriage return right before one, and the end of the
+    // file end a line; blanks, tabs and other carriage returns, vertical tabs
+    // and form feeds are blanks.
+    enum class LineRest {
+        End,   // the line ends here
+        BlanksEnd,   // only blanks come before its end
+        More,   // something else comes on it
+    };
+    LineRest line_rest();
+
+    // Reading ahead: mark() remembers where the scanner stands, and rewind()
+    // goes back there (the line count too), so that a reader can look at what
+    // comes before it decides how to read it. What lies after the mark stays
+    // in memory until rewind(); a look ahead longer than the scanner's memory
+    // finds the end of the file where its memory ends.
+    void mark();
+    void rewind();
+
     // After a failed read: the line where it failed and what was found there
     // ("end of file", "'abc' where a number belongs", ...).
     int error_line() const { return err_line_; }
@@ -69,6 +88,9 @@ private:
     std::string name_;
     std::vector<char> buf_;
     std::size_t pos_ = 0, end_ = 0;
+    bool marked_ = false;
+    std::size_t mark_pos_ = 0;
+    int mark_line_ = 1;
     bool file_eof_ = false;
     char last_byte_ = '\0';
     int line_ = 1;

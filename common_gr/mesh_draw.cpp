@@ -421,8 +421,10 @@ void mesh_draw(const Model& m, bool lit)
     // The chosen node, whether or not its elements are cut away.
     if (color_choice == 31) {
         glPointSize(8);
+        // Node numbers name every point of a node (the shell's top points
+        // follow the bottom ones).
         const int node_number = node_choice;
-        if (node_number >= 0 && node_number < numnp) {
+        if (node_number >= 0 && node_number < static_cast<long long>(m.geometry.points_per_node) * numnp) {
             for (int pass = 0; pass < 2; ++pass) {
                 if (pass == 0 ? !after_gr : !before_gr) continue;
                 const double* p = f.point(pass, node_number);

@@ -41,26 +41,9 @@ const Stepper kNodeStepper = {&node_pick, &node_choicef};
 const Stepper kElementStepper = {&element_pick, &ele_choicef};
 const Stepper kMaterialStepper = {&material_pick, &matl_choicef};
 
-// The chosen number moves by one on every second event of a 0.5, 1.0, 0.0
-// cycle of the row's accumulator, in either column.
 void step(const Viewer& v, const Stepper& s, bool next)
 {
-    choose(*s.pick, v.choices_set_solid);
-    double& f = *s.half_step;
-    f += 0.5;
-    if (f > 1.0) f = 0.0;
-    const int d = static_cast<int>(f);
-    const int count = *s.pick->count;
-    int& c = *s.pick->choice;
-    if (next)
-        c = c > count - 1 - d ? 0 : c + d;
-    else
-        c = c < d ? count - 1 : c - d;
-    if (Both_flag) {
-        After_flag = 0;
-        Before_flag = 1;
-        Both_flag = 0;
-    }
+    step_pick(*s.pick, *s.half_step, next, v.choices_set_solid);
 }
 
 void no_pick()
@@ -230,6 +213,27 @@ void share_pixel_rows(std::vector<PanelRow>& rows)
         if (r < static_cast<int>(rows.size())) rows[r].second_shares_next = true;
 }
 
+// The chosen number moves by one on every second event of a 0.5, 1.0, 0.0
+// cycle of the row's accumulator, in either column.
+void step_pick(const Pick& p, double& half_step, bool next, bool set_solid)
+{
+    choose(p, set_solid);
+    half_step += 0.5;
+    if (half_step > 1.0) half_step = 0.0;
+    const int d = static_cast<int>(half_step);
+    const int count = *p.count;
+    int& c = *p.choice;
+    if (next)
+        c = c > count - 1 - d ? 0 : c + d;
+    else
+        c = c < d ? count - 1 : c - d;
+    if (Both_flag) {
+        After_flag = 0;
+        Before_flag = 1;
+        Both_flag = 0;
+    }
+}
+
 void put_double(char (&line)[25], const char* format, double value)
 {
     std::snprintf(line, sizeof line, format, value);
@@ -270,23 +274,25 @@ void legend(const Quantity& q, const Arrays& a)
     for (int k = 0; k <= 8; ++k) put_double(BoxData[2 * k], "%10.3e ", div.real(8 - k) * s);
 }
 
-void node_box()
+// points: how many numbers name a point (every point of every node).
+void node_box(long long points, bool blanks)
 {
     put_int(BoxData[0], node_choice);
-    if (!in_range(node_choice, numnp)) return;
+    if (!(node_choice >= 0 && node_choice < points)) return;
     const double* p = (After_flag ? coord : coord0) + 3 * node_choice;
     const char* const names[3] = {"coord x", "coord y", "coord z"};
     for (int d = 0; d < 3; ++d) {
         put_text(BoxData[2 + 4 * d], names[d]);
         put_double(BoxData[4 + 4 * d], "%10.3e ", p[d] * coord_rescale);
     }
+    if (!blanks) return;
     put_text(BoxData[14], " ");
     put_text(BoxData[16], " ");
 }
 
 // The element's nodes two to a line from line 8; " " on the lines left up
 // to 16 (8 corners: lines 8 to 14; 6: 8 to 12; 4: 8 and 10).
-void element_box(int nodes_per_element)
+void element_box(int nodes_per_element, bool blanks)
 {
     put_int(BoxData[0], ele_choice);
     if (!in_range(ele_choice, numel)) return;
@@ -297,7 +303,7 @@ void element_box(int nodes_per_element)
     int line = 8;
     for (int j = 0; j + 1 < nodes_per_element && line <= 16; j += 2, line += 2)
         std::snprintf(BoxData[line], sizeof BoxData[line], "%4d,%4d ", nodes[j], nodes[j + 1]);
-    for (; line <= 16; line += 2) put_text(BoxData[line], " ");
+    for (; blanks && line <= 16; line += 2) put_text(BoxData[line], " ");
 }
 
 // The quantity chosen from the quantity rows down: in the click column,
@@ -382,8 +388,8 @@ void readout_refresh(const Viewer& v)
         put_int(BoxData[0], matl_choice);
         if (in_range(matl_choice, nmat) && v.material_box) v.material_box(matl_choice);
         break;
-    case Box::Node: node_box(); break;
-    case Box::Element: element_box(m.geometry.nodes_per_element); break;
+    case Box::Node: node_box(static_cast<long long>(m.geometry.points_per_node) * numnp, v.blank_box_lines); break;
+    case Box::Element: element_box(m.geometry.nodes_per_element, v.blank_box_lines); break;
     }
 }
 

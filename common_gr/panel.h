@@ -30,6 +30,12 @@ void control_texts_init(const Viewer& v);
 int panel_row(const Viewer& v, int y);
 int panel_column(int x);
 
+// The step of a Next or Last button of the Node, Element or Material row:
+// the pick is chosen, and its number moves by one on every second event of
+// a 0.5, 1.0, 0.0 cycle of the row's accumulator, wrapping at 0 and at its
+// count. With Both on, the undeformed mesh alone is shown.
+void step_pick(const Pick& p, double& half_step, bool next, bool set_solid = true);
+
 // Rebuilds the caption, the eighteen box lines, the quantity highlights and
 // the highlight flags from color_choice (BoxText and BoxData must be empty;
 // the mouse handler clears them).

@@ -101,6 +101,9 @@ struct Viewer {
     // choices switch the faces on (Solid_flag = 1); false in a family that
     // draws no faces, whose choices leave Solid_flag alone.
     bool choices_set_solid = true;
+    // The node and element boxes put a blank on their lines left below the
+    // values; false: those lines stay empty.
+    bool blank_box_lines = true;
 };
 
 }   // namespace viewer

@@ -1,7 +1,6 @@
 #include "brick/brick_gr/brmodel.h"
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "common/arrows.h"
@@ -155,7 +154,7 @@ viewer::Model make_brick_model()
     m.prompt2 = "brick structural data? \n";
     m.suffix = ".obr";
     m.view_file = "brview.dat";
-    m.shape = brick_shape();
+    m.shape = viewer::hexahedron_shape();
     m.slots[kStressColor] = viewer::current<&stress_color>;
     m.slots[kStrainColor] = viewer::current<&strain_color>;
     m.slots[kNorm] = viewer::current<&norm>;

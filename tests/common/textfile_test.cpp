@@ -303,6 +303,62 @@ TEST(TextFile, OnlyRegularFilesOpen)
     }
 }
 
+TEST(TextFile, RestOfTheLine)
+{
+    using Rest = TextFile::LineRest;
+    struct Case {
+        const char* after;   // what follows "1.5" in the file
+        Rest rest;
+    };
+    // A carriage return before the newline is part of the line end; every
+    // other blank is a blank, also a carriage return that ends no line.
+    const Case cases[] = {
+        {"\n7", Rest::End},           {"\r\n7", Rest::End},        {"", Rest::End},         {"  \n7", Rest::BlanksEnd},
+        {"\t\r\n7", Rest::BlanksEnd}, {" \r \n", Rest::BlanksEnd}, {"\r", Rest::BlanksEnd}, {" 7\n", Rest::More},
+        {"\t7\n", Rest::More},        {"\r7\n", Rest::More},       {"x", Rest::More},
+    };
+    ktest::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.after)));
+        auto f = open_text(dir, std::string("1.5") + c.after);
+        double d = 0;
+        ASSERT_TRUE(f->read_double(d));
+        EXPECT_EQ(f->line_rest(), c.rest);
+        // Nothing is consumed.
+        EXPECT_EQ(f->line(), 1);
+        EXPECT_EQ(f->line_rest(), c.rest);
+    }
+}
+
+TEST(TextFile, ReadsAheadAndComesBack)
+{
+    ktest::TempDir dir;
+    // Lines "k % 10", 2 bytes each: twice the scanner's memory, so that it
+    // refills while the mark holds the place.
+    std::string text;
+    for (int k = 0; k < 1000000; ++k) text += std::to_string(k % 10) + "\n";
+    std::FILE* file = std::fopen(dir.write("f", text).c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    {
+        auto f = TextFile::wrap(file, "f");
+        int i = 0;
+        for (int k = 0; k < 700000; ++k) ASSERT_TRUE(f->read_int(i));
+        f->mark();
+        for (int k = 0; k < 200000; ++k) ASSERT_TRUE(f->read_int(i)) << k;
+        EXPECT_EQ(f->line(), 900000);
+        f->rewind();
+        EXPECT_EQ(f->line(), 700000);
+        ASSERT_TRUE(f->read_int(i));
+        EXPECT_EQ(i, 700000 % 10);
+        // Without a mark, rewind does nothing.
+        f->rewind();
+        ASSERT_TRUE(f->read_int(i));
+        EXPECT_EQ(i, 700001 % 10);
+        EXPECT_EQ(f->line(), 700002);
+    }
+    std::fclose(file);
+}
+
 TEST(Echo, SameTextAsPrintf)
 {
     std::mt19937 rng(11);
@@ -322,6 +378,12 @@ TEST(Echo, SameTextAsPrintf)
         INFINITY, -INFINITY, NAN, -NAN};
     for (int i = 0; i < 20000; ++i) vs.push_back(mant(rng) * std::pow(10.0, expo(rng)));
     for (double v : vs) add(v);
+    // Fixed notation, up to the widest double.
+    for (double v : vs) {
+        char b[400];
+        std::snprintf(b, sizeof b, "%9.4f|", v);
+        theirs += b;
+    }
     for (int v : {0, 7, -7, 12345, -2147483647 - 1, 2147483647}) {
         char b[64];
         std::snprintf(b, sizeof b, "%4d|%3d|%d|", v, v, v);
@@ -333,6 +395,10 @@ TEST(Echo, SameTextAsPrintf)
                 echo::e(v, f[0], f[1]);
                 echo::text("|");
             }
+        for (double v : vs) {
+            echo::f(v, 9, 4);
+            echo::text("|");
+        }
         for (int v : {0, 7, -7, 12345, -2147483647 - 1, 2147483647}) {
             echo::d(v, 4);
             echo::text("|");

@@ -271,4 +271,33 @@ TEST(ViewFileReader, RowOfOneLabelWord)
     EXPECT_EQ(vmin, 100.0);
 }
 
+TEST(ViewFileReader, RowsOfThreeLabelWords)
+{
+    // "%20s %5s %5s": a label of three words before the node numbers; a row
+    // refused names all three.
+    ktest::TempDir dir;
+    dir.write("shview.dat",
+              "angle phi x                3     4     1.000000e-01   2.000000e-01\n"
+              "angle phi y                5     6     nan   2.000000e-01\n"
+              "angle phi y                7     8     3.000000e-01   4.000000e-01\n");
+    ktest::ScopedChdir cd(dir.path());
+    auto tf = TextFile::open("shview.dat");
+    ASSERT_NE(tf, nullptr);
+    ViewFileReader r(*tf);
+    int n[3][2] = {};
+    double v[3][2] = {{9, 9}, {9, 9}, {9, 9}};
+    const std::string out = ktest::capture_stdout([&] {
+        for (int k = 0; k < 3; ++k) r.row(n[k][0], n[k][1], v[k][0], v[k][1], 3);
+    });
+    EXPECT_EQ(n[0][0], 3);
+    EXPECT_EQ(n[0][1], 4);
+    EXPECT_EQ(v[0][0], 0.1);
+    EXPECT_EQ(v[0][1], 0.2);
+    EXPECT_EQ(v[1][0], 9);
+    EXPECT_EQ(n[2][1], 8);
+    EXPECT_EQ(v[2][1], 0.4);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(out, "shview.dat: line 2: angle phi y refused (not a finite number); the previous values are kept\n");
+}
+
 }   // namespace

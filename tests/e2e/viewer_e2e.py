@@ -22,6 +22,7 @@ FAMILIES = {
     "wedge": (".owe", "weview.dat", 6, "wedge structural data? "),
     "truss": (".ots", "tsview.dat", 2, "truss structural data? "),
     "thermal": (".obr", "br2view.dat", 8, "brick 2 structural data? "),
+    "shell": (".osh", "shview.dat", 4, "shell structural data? "),
 }
 
 # Per family: the lines of its view file, the keys sent before the main
@@ -33,6 +34,7 @@ MAIN_CHECK = {
     "wedge": (36, [], 500),
     "truss": (20, ["exclam"], 1000),
     "thermal": (39, [], 500),
+    "shell": (34, ["bracketright"], 500),
 }
 
 # Keys the main check sends after its screenshot, each followed by a
@@ -122,6 +124,8 @@ def grid_bars(nx, ny, nz):
 def model_elements(family, size):
     if family == "truss":
         return grid_bars(*size)
+    if family == "shell":
+        return [None] * (size[0] * size[1])
     return block_elements("brick" if family == "thermal" else family, *size)
 
 
@@ -252,12 +256,81 @@ def write_thermal_model(directory, name, size, post, scale=1.0):
     write_files(directory, name, ".obr", body, post)
 
 
+def write_shell_model(directory, name, size, post, scale=1.0):
+    """A cantilever strip of nx by ny shell elements of thickness 0.1 (the
+    viewer builds the top surface), fixed at x = 0 and loaded at its free
+    end, bending down and turning about y. Returns the element count."""
+    nx, ny = size[0], size[1]
+    nodes = [(i * scale, j * scale, 0.0) for j in range(ny + 1) for i in range(nx + 1)]
+    numnp = len(nodes)
+
+    def nid(i, j):
+        return j * (nx + 1) + i
+
+    elements = [(nid(i, j), nid(i + 1, j), nid(i + 1, j + 1), nid(i, j + 1)) for j in range(ny) for i in range(nx)]
+    # Ux, Uy, Uz, phi x, phi y of each node.
+    disp = [(0.0, 0.0, -0.02 * scale * (x / scale) ** 2, 0.0, 0.04 * (x / scale)) for (x, y, z) in nodes]
+    # Bending stress: tension on the top surface, compression on the bottom.
+    bending = [100.0 * (nx - x / scale) for (x, y, z) in nodes]
+
+    def body(deformed):
+        out = ["shell strip\n", "%d %d 1 0 1\n" % (len(elements), numnp),
+               "matl no., E modulus, Poisson Ratio, density, shear fac., thickness\n",
+               "0 200000.0 0.3 7.8e-9 0.8333 %.6f\n" % (0.1 * scale), "el no., connectivity, matl no.\n"]
+        for e, c in enumerate(elements):
+            out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
+        out.append("node no., coordinates\n")
+        for n, (x, y, z) in enumerate(nodes):
+            out.append("%d %.6f %.6f %.6f\n" % (n, x, y, z + (disp[n][2] if deformed else 0.0)))
+        fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
+        titles = ("prescribed displacement x: node  disp value\n", "prescribed displacement y: node  disp value\n",
+                  "prescribed displacement z: node  disp value\n", "prescribed angle phi x: node angle value\n",
+                  "prescribed angle phi y: node angle value\n")
+        for d, title in enumerate(titles):
+            out.append(title)
+            for n in (range(numnp) if deformed else fixed):
+                out.append("%d %.6e\n" % (n, disp[n][d] if deformed else 0.0))
+            out.append("-10\n")
+        out.append("node with point load and load vector in x, y, z, phi x, phi y\n")
+        if not deformed:
+            tip = [n for n, (x, y, z) in enumerate(nodes) if x == nx * scale]
+            for k, n in enumerate(tip):
+                out.append("%d 0.0 0.0 -10.0 0.0 %.1f\n" % (n, 5.0 if k == 0 else 0.0))
+        out.append("-10\n")
+        out.append("node no. with stress and stress vector in xx,yy,xy,zx,yz\n")
+        if deformed:
+            for layer in (-1.0, 1.0):
+                for n in range(numnp):
+                    s = layer * bending[n]
+                    out.append("%d %.6e %.6e 0 0 0\n" % (n + (numnp if layer > 0 else 0), s, s / 4))
+        out.append("-10\n")
+        if deformed:
+            out.append("node no. with principal stress I, II\n")
+            for layer in (-1.0, 1.0):
+                for n in range(numnp):
+                    s = layer * bending[n]
+                    out.append("%d %.6e %.6e\n" % (n + (numnp if layer > 0 else 0), max(s, s / 4), min(s, s / 4)))
+            out.append("-10\n")
+            out.append("node no. with strain and strain vector in xx,yy,xy,zx,yz\n")
+            for layer in (-1.0, 1.0):
+                for n in range(numnp):
+                    out.append("%d %.6e 0 0 0 0\n" % (n + (numnp if layer > 0 else 0), layer * bending[n] / 2e5))
+            out.append("-10\n")
+            out.append("node no. with principal strain I, II\n-10\n")
+        return "".join(out)
+
+    write_files(directory, name, ".osh", body, post)
+    return len(elements)
+
+
 def write_model(directory, name, family, size, post, scale=1.0):
     """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
     if family == "truss":
         return write_truss(directory, name, size, post, scale)
     if family == "thermal":
         return write_thermal_model(directory, name, size, post, scale)
+    if family == "shell":
+        return write_shell_model(directory, name, size, post, scale)
     suffix = FAMILIES[family][0]
     nx, ny, nz = size
     elements = block_elements(family, nx, ny, nz)
