@@ -1,5 +1,6 @@
 #include "common/solid_body.h"
 
+#include "common/body.h"
 #include "common/echo.h"
 #include "common/viewer_state.h"
 
@@ -7,124 +8,57 @@ namespace viewer {
 
 int read_solid_body(TextFile& f, const SolidArrays& a, int corners)
 {
-    Reader r(f);
-    echo::text("number of elements:");
-    echo::d(numel);
-    echo::text(" nodes:");
-    echo::d(numnp);
-    echo::text(" materials:");
-    echo::d(nmat);
-    echo::text(" modes:");
-    echo::d(nmode);
-    echo::text(" dof:");
-    echo::d(dof);
-    echo::text("\n");
-
-    // Lists not reached because of a bad file stay closed and empty.
-    for (int d = 0; d < 3; ++d) {
-        *a.num_fix[d] = 0;
-        a.fix[d][0] = -1;
-    }
-    *a.num_force = 0;
-    a.force_list[0] = -1;
-
-    if (r.header("material")) {
-        echo::text("\n");
-        for (int i = 0; i < nmat && r.ok(); ++i) {
-            int m = 0;
-            if (!r.index(m, nmat, "material number")) break;
-            echo::text("material (");
-            echo::d(m, 3);
-            echo::text(") Emod, nu, density ");
-            double v[3];
-            if (!r.real(v[0], "Young's modulus") || !r.real(v[1], "Poisson's ratio") || !r.real(v[2], "density")) break;
-            a.E[m] = v[0];
-            a.nu[m] = v[1];
-            a.rho[m] = v[2];
-            for (double x : v) {
-                echo::text(" ");
-                echo::e(x, 7, 3);
-            }
-            echo::text(" \n");
-        }
-    }
-
-    if (r.header("element")) {
-        echo::text("\n");
-        read_elements(r, numel, numel, corners, a.connect, a.el_matl);
-    }
-
-    if (r.header("node")) {
-        echo::text("\n");
-        for (int i = 0; i < numnp && r.ok(); ++i) {
-            int n = 0;
-            if (!r.index(n, numnp, "node number")) break;
-            double v[3];
-            if (!r.real(v[0], "x coordinate") || !r.real(v[1], "y coordinate") || !r.real(v[2], "z coordinate")) break;
-            echo::text("coordinate (");
-            echo::d(n);
-            echo::text(") coordinates ");
-            for (int d = 0; d < 3; ++d) {
-                a.coord[3 * n + d] = v[d];
-                echo::e(v[d], 9, 6);
-                echo::text(" ");
-            }
-            r.skip_ws();
-            echo::text("\n");
-        }
-    }
-
+    Body b;
+    b.material_text = ") Emod, nu, density ";
+    b.material_values = 3;
+    b.material_names[0] = "Young's modulus";
+    b.material_names[1] = "Poisson's ratio";
+    b.material_names[2] = "density";
+    b.material[0] = a.E;
+    b.material[1] = a.nu;
+    b.material[2] = a.rho;
+    b.material_end = " \n";
+    b.corners = corners;
+    b.connect = a.connect;
+    b.el_matl = a.el_matl;
+    b.dims = 3;
+    b.coord = a.coord;
     static const char* const fix_header[3] = {"prescribed x displacement", "prescribed y displacement",
                                               "prescribed z displacement"};
     static const char* const fix_list[3] = {"prescribed x list", "prescribed y list", "prescribed z list"};
-    static const NumberedText prompt[3] = {
-        NumberedText("node (%4d) has an x prescribed displacement of: "),
-        NumberedText("node (%4d) has an y prescribed displacement of: "),
-        NumberedText("node (%4d) has an z prescribed displacement of: "),
+    static const char* const prompt[3] = {
+        "node (%4d) has an x prescribed displacement of: ",
+        "node (%4d) has an y prescribed displacement of: ",
+        "node (%4d) has an z prescribed displacement of: ",
     };
-    for (int d = 0; d < 3; ++d) {
-        if (!r.header(fix_header[d])) break;
-        echo::text(d == 0 ? "\n" : "\n\n");
-        read_prescribed(r, a.fix[d], a.num_fix[d], a.U, 3, d, prompt[d], fix_list[d]);
-    }
-
-    if (r.header("load")) {
-        echo::text("\n\n");
-        read_value_list(r, a.force_list, a.num_force, numnp, a.force, 3, 3,
-                        "force vector for node: ", ListNames{"load list", "loaded node", "load"});
-    }
-
-    // A data file may end after its load list; its echo is then that of an
-    // empty node-stress section.
-    if (r.ok()) {
-        const bool stresses = !r.at_end();
-        if (stresses) r.header("node stress");
-        echo::text("\n\n");
-        if (stresses && stress_read_flag)
-            read_result_list(r, a.stress, 6, "stress for node: ", "node of the stress list");
-    }
-    if (!r.ok()) return 0;
-    echo::text("\n\n");
-    echo::text("\n\n");
-    return 1;
+    b.lists = 3;
+    for (int d = 0; d < 3; ++d)
+        b.fix[d] = PrescribedList{fix_header[d], fix_list[d], prompt[d], a.fix[d], a.num_fix[d]};
+    b.U = a.U;
+    b.dof_per_node = 3;
+    b.force_list = a.force_list;
+    b.num_force = a.num_force;
+    b.force = a.force;
+    b.result_header = "node stress";
+    b.result_list = "node of the stress list";
+    b.result_label = "stress for node: ";
+    b.results = 6;
+    for (int c = 0; c < 6; ++c) b.result[c] = a.stress[c];
+    return read_body(f, b);
 }
 
 int read_solid_tail(TextFile& f, const SolidTail& t)
 {
-    Reader r(f);
-    if (r.header("principal stress"))
-        read_result_list(r, t.principal_stress, 3, "principal stress for node: ", "node of the principal stress list");
-    if (r.header("strain")) {
-        echo::text("\n\n");
-        read_result_list(r, t.strain, 6, "strain for node: ", "node of the strain list");
+    ResultSection s[3];
+    s[0] = {"principal stress", "principal stress for node: ", "node of the principal stress list", 3, {}};
+    s[1] = {"strain", "strain for node: ", "node of the strain list", 6, {}};
+    s[2] = {"principal strain", "principal strain for node: ", "node of the principal strain list", 3, {}};
+    for (int c = 0; c < 3; ++c) {
+        s[0].columns[c] = t.principal_stress[c];
+        s[2].columns[c] = t.principal_strain[c];
     }
-    if (r.header("principal strain")) {
-        echo::text("\n\n");
-        read_result_list(r, t.principal_strain, 3, "principal strain for node: ", "node of the principal strain list");
-    }
-    if (!r.ok()) return 0;
-    echo::text("\n\n");
-    return 1;
+    for (int c = 0; c < 6; ++c) s[1].columns[c] = t.strain[c];
+    return read_result_sections(f, s, 3);
 }
 
 std::string surface_name(const std::string& name)
