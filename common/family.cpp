@@ -1,5 +1,7 @@
 #include "common/family.h"
 
+#include "common/model_arrays.h"
+
 namespace viewer {
 
 const Quantity* Model::quantity(int code) const
@@ -15,6 +17,15 @@ Arrays Model::arrays() const
     for (std::size_t i = 0; i < slots.size() && i < static_cast<std::size_t>(kMaxSlots); ++i)
         if (slots[i]) a.at[i] = slots[i]();
     return a;
+}
+
+Points Model::points(bool undeformed) const
+{
+    Points p;
+    p.xyz = undeformed ? coord0 : coord;
+    p.dims = geometry.dims;
+    if (!undeformed && deformed_z) p.z = reinterpret_cast<const double*>(deformed_z());
+    return p;
 }
 
 }   // namespace viewer

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/field.h"
+#include "common/points.h"
 #include "common/shape.h"
 #include "common/textfile.h"
 #include "common/viewer_state.h"
@@ -140,10 +141,17 @@ struct Model {
     std::vector<Quantity> quantities;
     ViewFileText view_text{};
 
+    // Points of two coordinates (geometry.dims 2) lie in the x-y plane: the
+    // deformed ones at the z of this array (one per point), nullptr: at 0;
+    // the undeformed ones at 0.
+    ArrayStart deformed_z = nullptr;
+
     // Face normals: element e's record of slot `normal_slot` (undeformed:
-    // normal_slot0), face k at k * 3 doubles.
+    // normal_slot0), face k at k * 3 doubles. Triangle (a, b, c) has the
+    // normal (b - a) x (c - a), or with `normals_reversed` (c - a) x (b - a).
     int normal_slot = -1, normal_slot0 = -1;
     std::size_t normal_stride = 0;
+    bool normals_reversed = false;
 
     // The steps, in the order the sequence runs them, with their messages.
     int (*memory)(bool reload) = nullptr;
@@ -174,6 +182,8 @@ struct Model {
     const Quantity* quantity(int code) const;
     // The slots resolved to the arrays as they stand now.
     Arrays arrays() const;
+    // The points of the deformed (coord) or the undeformed (coord0) pass.
+    Points points(bool undeformed) const;
     // Point index of corner k of element e.
     int point(const int* nodes, int k) const
     {

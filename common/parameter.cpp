@@ -105,10 +105,13 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
     std::vector<std::size_t> dofs;
     for (std::size_t i = 0; i < m.quantities.size(); ++i)
         if (m.quantities[i].min && m.quantities[i].values_kind == ValueKind::Dof) dofs.push_back(i);
+    Points points;
+    points.xyz = coords;
+    points.dims = g.dims;
     for (int n = 0; n < numnp; ++n) {
         for (int s = 0; s < g.points_per_node; ++s) {
-            const double* p = coords + 3 * (static_cast<long long>(s) * numnp + n);
-            extents_take(p[0], p[1], p[2]);
+            const Point3 p = points[static_cast<long long>(s) * numnp + n];
+            extents_take(p.v[0], p.v[1], p.v[2]);
         }
         for (std::size_t i : dofs) ex[i].take(m.quantities[i].values.in(a).real(n), n);
     }

@@ -256,15 +256,15 @@ void legend(const Quantity& q, const Arrays& a)
     for (int k = 0; k <= 8; ++k) put_double(BoxData[2 * k], "%10.3e ", div.real(8 - k) * s);
 }
 
-void node_box()
+void node_box(const Model& m)
 {
     put_int(BoxData[0], node_choice);
     if (!in_range(node_choice, numnp)) return;
-    const double* p = (After_flag ? coord : coord0) + 3 * node_choice;
+    const Point3 p = m.points(!After_flag)[node_choice];
     const char* const names[3] = {"coord x", "coord y", "coord z"};
     for (int d = 0; d < 3; ++d) {
         put_text(BoxData[2 + 4 * d], names[d]);
-        put_double(BoxData[4 + 4 * d], "%10.3e ", p[d] * coord_rescale);
+        put_double(BoxData[4 + 4 * d], "%10.3e ", p.v[d] * coord_rescale);
     }
     put_text(BoxData[14], " ");
     put_text(BoxData[16], " ");
@@ -363,7 +363,7 @@ void readout_refresh(const Viewer& v)
         put_int(BoxData[0], matl_choice);
         if (in_range(matl_choice, nmat) && v.material_box) v.material_box(matl_choice);
         break;
-    case Box::Node: node_box(); break;
+    case Box::Node: node_box(m); break;
     case Box::Element: element_box(m.geometry.nodes_per_element); break;
     }
 }
