@@ -100,7 +100,10 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         if (q.min) ex.back().start();
     }
 
+    // Points of two coordinates: the model lies in the x-y plane.
+    const bool planar = g.dims == 2;
     extents_start();
+    if (planar) init_near = init_far = true_far = 0;
     // First scan: the extents of every point of a node, the degrees of freedom.
     std::vector<std::size_t> dofs;
     for (std::size_t i = 0; i < m.quantities.size(); ++i)
@@ -150,7 +153,10 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         for (long long r = 0; r < count; ++r) ex[i].take(v.real(r), static_cast<int>(r));
     }
 
-    view_from_extents();
+    if (planar)
+        view_from_plane_extents();
+    else
+        view_from_extents();
 
     RowNodes nodes(m.quantities.size(), {0, 0});
     for (std::size_t i = 0; i < ex.size(); ++i) {
