@@ -174,6 +174,15 @@ struct Model {
     StepMessage msg_parameter;
     int (*set)() = nullptr;
     StepMessage msg_set;
+    // coord0 from coord and U when there is no data file; nullptr: each
+    // displacement taken off its coordinate.
+    void (*undeform)() = nullptr;
+    // What the family derives from the points once they are final (after
+    // the parameter step and coord0's rebuild), such as the plate's z of
+    // the deflected surface; when it is set, the face normals are computed
+    // after it rather than after the readers, so that they are those of the
+    // points as drawn.
+    void (*finish_points)() = nullptr;
 
     // Arrow and symbol end points: from coord, or from coord0.
     void (*arrow_tails)(bool undeformed) = nullptr;

@@ -154,8 +154,11 @@ int read_model(const Model& m, bool reload)
     if (m.read_surface) step(m.read_surface(name), m.msg_surface, reload);
 
     static const StepMessage normals_msg = {" Problems with normal_vectors \n", " Problems with normal_vectors \n"};
-    if (post_flag) step(m.normals(false), normals_msg, reload);
-    if (input_flag) step(m.normals(true), normals_msg, reload);
+    auto normals = [&] {
+        if (post_flag) step(m.normals(false), normals_msg, reload);
+        if (input_flag) step(m.normals(true), normals_msg, reload);
+    };
+    if (!m.finish_points) normals();
 
     step(m.memory2(reload), m.msg_memory2, reload);
     step(m.parameter(), m.msg_parameter, reload);
@@ -164,11 +167,17 @@ int read_model(const Model& m, bool reload)
     const long long values = static_cast<long long>(g.points_per_node) * g.dims * numnp;
     if (rescale_needed(coord_rescale) && both)
         for (long long i = 0; i < values; ++i) coord0[i] /= coord_rescale;
-    if (!input_flag)
+    if (!input_flag && m.undeform)
+        m.undeform();
+    else if (!input_flag)
         for (int n = 0; n < numnp; ++n)
             for (int d = 0; d < g.dims && d < g.displacements; ++d)
                 coord0[static_cast<long long>(g.dims) * n + d] =
                     coord[static_cast<long long>(g.dims) * n + d] - U[static_cast<long long>(g.dof_per_node) * n + d];
+    if (m.finish_points) {
+        m.finish_points();
+        normals();
+    }
 
     step(m.set(), m.msg_set, reload);
     // What was read is on the terminal before the windows open or redraw.
