@@ -192,16 +192,16 @@ void reget_parameter(const Model& m)
     rows_of(m, 1, [&](std::size_t i, const Quantity& q) {
         const double s = q.rescaled ? coord_rescale : 1.0;
         double lo = *q.min * s, hi = *q.max * s;
-        const int got = r.row(nodes[i][0], nodes[i][1], lo, hi);
+        const int got = r.row(nodes[i][0], nodes[i][1], lo, hi, q.words);
         // Only what was read is taken, and it is taken in the model's units.
         if (got >= 1) *q.min = lo / s;
         if (got >= 2) *q.max = hi / s;
     });
     r.skip_ws();
     r.skip_lines(2);
-    rows_of(m, 2, [&](std::size_t i, const Quantity& q) { r.row(nodes[i][0], nodes[i][1], *q.min, *q.max); });
+    rows_of(m, 2, [&](std::size_t i, const Quantity& q) { r.row(nodes[i][0], nodes[i][1], *q.min, *q.max, q.words); });
     r.skip_ws();
-    rows_of(m, 3, [&](std::size_t i, const Quantity& q) { r.row(nodes[i][0], nodes[i][1], *q.min, *q.max); });
+    rows_of(m, 3, [&](std::size_t i, const Quantity& q) { r.row(nodes[i][0], nodes[i][1], *q.min, *q.max, q.words); });
     r.skip_ws();
     r.view_values();
     tf.reset();

@@ -267,15 +267,22 @@ const char* const kNotInRange = "not a finite number in range";
 
 }   // namespace
 
-int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax)
+int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax, int words)
 {
     if (!ok_) return 0;
     std::string label, part;
     f_.skip_ws();
     const int line = f_.line();
-    if (!f_.read_word(label, 20) || !f_.read_word(part, 5)) {
+    if (!f_.read_word(label, 20)) {
         fail();
         return 0;
+    }
+    for (int w = 1; w < words; ++w) {
+        if (!f_.read_word(part, 5)) {
+            fail();
+            return 0;
+        }
+        label += " " + part;
     }
     const int nodes[2] = {nmin, nmax};
     if (!integer(nmin) || !integer(nmax)) return 0;
@@ -285,7 +292,7 @@ int ViewFileReader::row(int& nmin, int& nmax, double& vmin, double& vmax)
         if (!std::isfinite(v[i])) {
             nmin = nodes[0];
             nmax = nodes[1];
-            refuse(line, printable(label + " " + part), kNotFinite);
+            refuse(line, printable(label), kNotFinite);
             return 0;
         }
     if (got >= 1) vmin = v[0];

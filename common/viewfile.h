@@ -94,10 +94,11 @@ public:
     bool ok() const { return ok_; }
     void skip_lines(int n);
     void skip_ws();
-    // "%20s %5s <spaces>%d %d <spaces>%lf %lf\n": returns how many of the two
-    // bounds were taken (0, 1 or 2). A row with a bound that is not finite is
-    // refused and gives 0, with nmin, nmax, vmin and vmax as they were.
-    int row(int& nmin, int& nmax, double& vmin, double& vmax);
+    // "%20s %5s <spaces>%d %d <spaces>%lf %lf\n" (with `words` 3, "%20s %5s
+    // %5s ..."): returns how many of the two bounds were taken (0, 1 or 2). A
+    // row with a bound that is not finite is refused and gives 0, with nmin,
+    // nmax, vmin and vmax as they were.
+    int row(int& nmin, int& nmax, double& vmin, double& vmax, int words = 2);
     // The view values of vf_view_values, each row kept when it cannot be
     // read or is refused: the orthographic box and near (finite, within
     // kViewLimit, right above left and top above bottom), the mesh width and
