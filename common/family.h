@@ -94,7 +94,7 @@ struct Quantity {
 
     Box box = Box::Legend;
     int line = -1;   // the panel line it highlights (Color_flag), -1: none
-    FlagValue flags[6];   // highlight and pick flags set with it
+    FlagValue flags[8];   // highlight and pick flags set with it
     int select[2] = {0, 0};   // per click column, the row bound from which a click chooses it; 0: never
 };
 

@@ -224,6 +224,14 @@ std::vector<PanelRow> standard_rows()
     };
 }
 
+std::vector<PanelRow> standard_shared_rows()
+{
+    std::vector<PanelRow> rows = standard_rows();
+    rows[2].shares_next = true;
+    rows[6].shares_next = true;
+    return rows;
+}
+
 void put_double(char (&line)[25], const char* format, double value)
 {
     std::snprintf(line, sizeof line, format, value);
@@ -311,6 +319,15 @@ void act(const Viewer& v, int x, int y)
 {
     const int column = panel_column(x);
     if (column < 0) return;
+    if (v.click_rule == ClickRule::SharedRows) {
+        for (int r = 0; r < row_count(v); ++r) {
+            if (!in_band(v, r, y)) continue;
+            const Action a = column == 0 ? v.rows[r].first : v.rows[r].second;
+            if (a != nullptr) a(v);
+        }
+        if (y >= ControlDiv_y[v.quantity_top]) choose_quantity(v, column, y);
+        return;
+    }
     if (y >= ControlDiv_y[v.quantity_top]) {
         choose_quantity(v, column, y);
         return;
@@ -334,8 +351,16 @@ void control_texts_init(const Viewer& v)
 int panel_row(const Viewer& v, int y)
 {
     for (int r = 0; r < row_count(v); ++r)
-        if (ControlDiv_y[r + 1] <= y && y < ControlDiv_y[r + 2]) return r;
+        if (in_band(v, r, y)) return r;
     return -1;
+}
+
+bool in_band(const Viewer& v, int r, int y)
+{
+    if (r < 0 || r >= row_count(v)) return false;
+    if (v.click_rule == ClickRule::SharedRows && v.rows[r].shares_next)
+        return ControlDiv_y[r + 1] <= y && y <= ControlDiv_y[r + 2];
+    return ControlDiv_y[r + 1] <= y && y < ControlDiv_y[r + 2];
 }
 
 int panel_column(int x)

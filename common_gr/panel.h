@@ -13,6 +13,10 @@ namespace viewer {
 // Rows 0 to 27, the same in every viewer: the view options, the rotate and
 // move buttons, the deformation choice and the amplification.
 std::vector<PanelRow> standard_rows();
+// The same rows for a panel of shared rows (ClickRule::SharedRows): the
+// Solid and Applied Disp rows also hold the first pixel row of the row
+// after them.
+std::vector<PanelRow> standard_shared_rows();
 
 // Fills ControlText with the panel's rows of two cells; called once at
 // start-up (nothing else resets the texts).
@@ -22,6 +26,8 @@ void control_texts_init(const Viewer& v);
 // ControlDiv_y[r + 2] holds y among the viewer's rows, or -1; the click
 // column of x (0 left of textDiv_xa, 1 up to textDiv_xb), or -1 further right.
 int panel_row(const Viewer& v, int y);
+// Whether row r's band holds y under the viewer's click rule.
+bool in_band(const Viewer& v, int r, int y);
 int panel_column(int x);
 
 // Rebuilds the caption, the eighteen box lines, the quantity highlights and
