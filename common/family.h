@@ -7,6 +7,7 @@
 #ifndef KORVAT_COMMON_FAMILY_H
 #define KORVAT_COMMON_FAMILY_H
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,21 @@ struct Model {
         return geometry.top_from >= 0 && k >= geometry.top_from ? nodes[k - geometry.top_from] + numnp : nodes[k];
     }
 };
+
+// ---- Pieces every family's description is made of ----
+
+// " Problems with START \n" at start-up, " Problems with RELOAD \n" at a reload.
+StepMessage problem(const std::string& start, const std::string& reload);
+
+// The count line every family's file begins with: the numbers of elements,
+// nodes, materials and modes. take_four_counts sets numel, numnp, nmat and
+// nmode (the magnitude of the mode count); dof and sdof are the family's.
+extern const char* const kFourCountNames[4];
+void take_four_counts(const int* counts);
+
+// The material, node and element picks (codes 30, 31, 32), each of which
+// clears the highlight flags given and turns its own jump mode on.
+std::vector<Quantity> pick_quantities(std::initializer_list<int*> highlights);
 
 }   // namespace viewer
 

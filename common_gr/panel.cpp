@@ -70,10 +70,7 @@ void no_pick()
 
 PanelRow text(const char* left, const char* right = "")
 {
-    PanelRow r;
-    r.left = left;
-    r.right = right;
-    return r;
+    return text_row(left, right);
 }
 
 PanelRow option(const char* left, const char* right, const int* flag, Action on, Action off)
@@ -103,6 +100,19 @@ PanelRow stepping(const char* right, const int* flag, Action next, Action last)
 }
 
 }   // namespace
+
+PanelRow text_row(const char* left, const char* right, Highlight h, const int* left_flag, const int* right_flag)
+{
+    PanelRow r;
+    r.left = left;
+    r.right = right;
+    r.highlight = h;
+    if (h == Highlight::ByFlags) {
+        r.left_flag = left_flag;
+        r.right_flag = right_flag;
+    }
+    return r;
+}
 
 std::vector<PanelRow> standard_rows()
 {
@@ -230,6 +240,14 @@ std::vector<PanelRow> standard_shared_rows()
     rows[2].shares_next = true;
     rows[6].shares_next = true;
     return rows;
+}
+
+void box_values(int first, const char* const* names, const double* values, int n)
+{
+    for (int k = 0; k < n && first + 2 * k + 1 < kBoxLines; ++k) {
+        put_text(BoxData[first + 2 * k], names[k]);
+        put_double(BoxData[first + 2 * k + 1], "%10.3e ", values[k]);
+    }
 }
 
 void put_double(char (&line)[25], const char* format, double value)

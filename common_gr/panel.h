@@ -18,6 +18,15 @@ std::vector<PanelRow> standard_rows();
 // after them.
 std::vector<PanelRow> standard_shared_rows();
 
+// A row of two cells without actions, lit as h says (ByFlags: its left cell
+// by left_flag, its right one by right_flag).
+PanelRow text_row(const char* left, const char* right, Highlight h = Highlight::None, const int* left_flag = nullptr,
+                  const int* right_flag = nullptr);
+
+// Box lines from line `first` on: name k on line first + 2k, its value
+// ("%10.3e ") on the line after it.
+void box_values(int first, const char* const* names, const double* values, int n);
+
 // Fills ControlText with the panel's rows of two cells; called once at
 // start-up (nothing else resets the texts).
 void control_texts_init(const Viewer& v);

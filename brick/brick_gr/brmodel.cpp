@@ -1,6 +1,5 @@
 #include "brick/brick_gr/brmodel.h"
 
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -16,7 +15,6 @@ namespace brick {
 namespace {
 
 using viewer::BandKind;
-using viewer::Box;
 using viewer::Field;
 using viewer::Quantity;
 using viewer::ValueKind;
@@ -120,22 +118,6 @@ Quantity displacement(int d)
     return q;
 }
 
-// The material, node and element picks.
-Quantity pick(int code, const char* caption, BandKind bands, Box box)
-{
-    Quantity q;
-    q.code = code;
-    q.caption = caption;
-    q.bands.kind = bands;
-    q.box = box;
-    q.flags[0] = {&stress_flag, 0};
-    q.flags[1] = {&strain_flag, 0};
-    q.flags[2] = {&Node_flag, code == 31};
-    q.flags[3] = {&Element_flag, code == 32};
-    q.flags[4] = {&Material_flag, code == 30};
-    return q;
-}
-
 // The largest block of a solid model, in records: its ints, its doubles
 // and its corner entries must stay within the range of int.
 template <int corners>
@@ -148,20 +130,10 @@ long long solid_block(const int* c)
     return most;
 }
 
-const char* const kCountNames[4] = {"number of elements", "number of nodes", "number of materials", "number of modes"};
-
 void take_counts(const int* c)
 {
-    numel = c[0];
-    numnp = c[1];
-    nmat = c[2];
-    nmode = c[3] == INT_MIN ? INT_MAX : std::abs(c[3]);
+    viewer::take_four_counts(c);
     dof = sdof = 3 * numnp;
-}
-
-viewer::StepMessage problem(const std::string& start, const std::string& reload)
-{
-    return {" Problems with " + start + " \n", " Problems with " + reload + " \n"};
 }
 
 int tail(TextFile& f)
@@ -175,7 +147,7 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
 {
     viewer::Model m;
     m.counts.n = 4;
-    m.counts.names = kCountNames;
+    m.counts.names = viewer::kFourCountNames;
     m.counts.mode = 3;
     m.counts.take = take_counts;
     m.counts.element_numbers = corners + 2;
@@ -199,9 +171,7 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
     for (int c = 0; c < 9; ++c) m.quantities.push_back(result(true, c, bands));
     for (int c = 0; c < 9; ++c) m.quantities.push_back(result(false, c, bands));
     for (int d = 0; d < 3; ++d) m.quantities.push_back(displacement(d));
-    m.quantities.push_back(pick(30, "Material", BandKind::Material, Box::Material));
-    m.quantities.push_back(pick(31, "Node", BandKind::None, Box::Node));
-    m.quantities.push_back(pick(32, "Element", BandKind::Chosen, Box::Element));
+    for (const Quantity& q : viewer::pick_quantities({&stress_flag, &strain_flag})) m.quantities.push_back(q);
 
     static const char* const kNodeTitle = "                            node\n";
     m.view_text = {kNodeTitle, kNodeTitle, "  "};
@@ -209,15 +179,15 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
     m.normal_slot0 = kNorm0;
 
     const std::string p = prefix;
-    m.msg_memory = problem(p + "Memory", p + "ReGetMemory");
-    m.msg_memory_gr = problem(p + "Memory_gr", p + "ReGetMemory_gr");
-    m.msg_reader = problem(p + "reader", p + "reader");
-    m.msg_reader_gr = problem(p + "reader_gr", p + "reader_gr");
+    m.msg_memory = viewer::problem(p + "Memory", p + "ReGetMemory");
+    m.msg_memory_gr = viewer::problem(p + "Memory_gr", p + "ReGetMemory_gr");
+    m.msg_reader = viewer::problem(p + "reader", p + "reader");
+    m.msg_reader_gr = viewer::problem(p + "reader_gr", p + "reader_gr");
     m.msg_data_reader = m.msg_reader;
-    m.msg_surface = problem(p + "ConnectSurfreader", p + "ConnectSurfreader");
-    m.msg_memory2 = problem(p + "Memory2_gr", p + "ReGetMemory2_gr");
-    m.msg_parameter = problem(p + "parameter", p + "parameter");
-    m.msg_set = problem(p + "set", p + "set");
+    m.msg_surface = viewer::problem(p + "ConnectSurfreader", p + "ConnectSurfreader");
+    m.msg_memory2 = viewer::problem(p + "Memory2_gr", p + "ReGetMemory2_gr");
+    m.msg_parameter = viewer::problem(p + "parameter", p + "parameter");
+    m.msg_set = viewer::problem(p + "set", p + "set");
 
     m.read_post_tail = tail;
     m.memory2 = [](bool reload) {

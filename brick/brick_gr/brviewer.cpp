@@ -14,15 +14,7 @@ using viewer::PanelRow;
 
 PanelRow row(const char* left, const char* right, Highlight h = Highlight::None)
 {
-    PanelRow r;
-    r.left = left;
-    r.right = right;
-    r.highlight = h;
-    if (h == Highlight::ByFlags) {
-        r.left_flag = &stress_flag;
-        r.right_flag = &strain_flag;
-    }
-    return r;
+    return viewer::text_row(left, right, h, &stress_flag, &strain_flag);
 }
 
 // Rows 28 to 44: the stresses (first column) and strains (second), the
@@ -53,16 +45,11 @@ std::vector<PanelRow> quantity_rows()
 
 void material_box(int m)
 {
-    using viewer::put_double;
-    using viewer::put_text;
     const MATL& r = matl_crtl[m];
-    put_text(BoxData[1], "Emod");
-    put_double(BoxData[2], "%10.3e ", r.E);
-    put_text(BoxData[3], "Poisson");
-    put_double(BoxData[4], "%10.3e ", r.nu);
-    put_text(BoxData[5], "Mass");
-    put_double(BoxData[6], "%10.3e ", r.rho);
-    for (int j = 10; j <= 16; j += 2) put_text(BoxData[j], " ");
+    static const char* const names[3] = {"Emod", "Poisson", "Mass"};
+    const double values[3] = {r.E, r.nu, r.rho};
+    viewer::box_values(1, names, values, 3);
+    for (int j = 10; j <= 16; j += 2) viewer::put_text(BoxData[j], " ");
 }
 
 viewer::Viewer make_brick_viewer()
