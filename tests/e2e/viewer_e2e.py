@@ -20,6 +20,16 @@ FAMILIES = {
     "brick": (".obr", "brview.dat", 8, "brick structural data? "),
     "tetra": (".ote", "teview.dat", 4, "tetrahedral structural data? "),
     "wedge": (".owe", "weview.dat", 6, "wedge structural data? "),
+    "plate": (".opl", "plview.dat", 4, "plate structural data? "),
+}
+
+# The view file's lines (with the empty piece after the last newline) and
+# the label its first row starts with.
+VIEW_FILES = {
+    "brick": (37, "displacement Ux"),
+    "tetra": (37, "displacement Ux"),
+    "wedge": (37, "displacement Ux"),
+    "plate": (33, "displacement Uz"),
 }
 
 # The eight colour bands, blue to red.
@@ -50,8 +60,88 @@ def block_elements(family, nx, ny, nz):
     return elements
 
 
+def write_files(directory, name, suffix, body, post):
+    """The data file body(False), and the post file body(True) when post."""
+    with open(os.path.join(directory, name), "w") as f:
+        f.write(body(False))
+    if post:
+        with open(os.path.join(directory, name + suffix), "w") as f:
+            f.write(body(True))
+
+
+def plate_nodes(nx, ny, scale):
+    return [(i * scale, j * scale) for j in range(ny + 1) for i in range(nx + 1)]
+
+
+def plate_elements(nx, ny):
+    """Four-node elements of an nx x ny grid, counter-clockwise seen from +z."""
+    def nid(i, j):
+        return j * (nx + 1) + i
+
+    return [[nid(i, j), nid(i + 1, j), nid(i + 1, j + 1), nid(i, j + 1)] for j in range(ny) for i in range(nx)]
+
+
+def element_count(family, size):
+    if family == "plate":
+        return len(plate_elements(size[0], size[1]))
+    return len(block_elements(family, *size))
+
+
+def write_plate(directory, name, size, post, scale=1.0):
+    """A cantilever plate of nx x ny elements: clamped at x = 0, a force and
+    a moment at the free edge, bending down."""
+    nx, ny = size[0], size[1]
+    nodes = plate_nodes(nx, ny, scale)
+    elements = plate_elements(nx, ny)
+    length = nx * scale
+
+    def disp(x, y):
+        s = x / scale
+        return (-0.05 * scale * s * s, 0.01 * s * y / scale, 0.1 * s)
+
+    def body(deformed):
+        out = ["plate %s\n" % name, "%d %d 1 0\n" % (len(elements), len(nodes)),
+               "matl no., E modulus, Poisson Ratio, density, thickness, shear factor\n",
+               "0 200000.0 0.3 7.8e-9 0.1 0.8333333\n", "el no., connectivity, matl no.\n"]
+        for e, c in enumerate(elements):
+            out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
+        out.append("node no., coordinates\n")
+        for n, (x, y) in enumerate(nodes):
+            out.append("%d %.6f %.6f\n" % (n, x, y))
+        fixed = [n for n, (x, y) in enumerate(nodes) if x == 0.0]
+        for d, what in enumerate(("deflection z", "angle phi x", "angle phi y")):
+            out.append("prescribed %s: node  value\n" % what)
+            for n in (range(len(nodes)) if deformed else fixed):
+                out.append("%d %.6e\n" % (n, disp(*nodes[n])[d] if deformed else 0.0))
+            out.append("-10\n")
+        out.append("node with point load z and moments phi x, phi y\n")
+        for n, (x, y) in enumerate(nodes):
+            if x == length:
+                out.append("%d -10.0 1.0 2.0\n" % n)
+        out.append("-10\n")
+        out.append("node no. with moments xx,yy,xy and shear stresses zx,yz\n")
+        if deformed:
+            for n, (x, y) in enumerate(nodes):
+                m = -10.0 * (length - x) / scale
+                out.append("%d %.6e %.6e %.6e 5.0 %.6e\n" % (n, m, 0.3 * m, 0.1 * m, y / scale))
+        out.append("-10\n")
+        if deformed:
+            out.append("node no. with principal moments I,II\n-10\n")
+            out.append("node no. with curvatures xx,yy,xy and shear strains zx,yz\n")
+            for n, (x, y) in enumerate(nodes):
+                k = -1e-4 * (length - x) / scale
+                out.append("%d %.6e %.6e 0 0 0\n" % (n, k, -0.3 * k))
+            out.append("-10\n")
+            out.append("node no. with principal curvatures I,II\n-10\n")
+        return "".join(out)
+
+    write_files(directory, name, ".opl", body, post)
+
+
 def write_model(directory, name, family, size, post, scale=1.0):
     """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
+    if family == "plate":
+        return write_plate(directory, name, size, post, scale)
     suffix = FAMILIES[family][0]
     nx, ny, nz = size
     elements = block_elements(family, nx, ny, nz)
@@ -99,11 +189,7 @@ def write_model(directory, name, family, size, post, scale=1.0):
             out.append("node no. with principal strain I,II,III\n-10\n")
         return "".join(out)
 
-    with open(os.path.join(directory, name), "w") as f:
-        f.write(body(False))
-    if post:
-        with open(os.path.join(directory, name + suffix), "w") as f:
-            f.write(body(True))
+    write_files(directory, name, suffix, body, post)
 
 
 class Viewer:
@@ -248,9 +334,31 @@ def start(program, directory, name, family):
     return v, mesh, panel
 
 
+# Keys sent before the first screenshot, and whether the picture is then
+# drawn lit too (key r) and read back again.
+MAIN_KEYS = {
+    "plate": (["exclam"], True),   # moment xx
+}
+
+
+def check_lit(v, mesh, d, unlit, mtime):
+    """Key r: the lit picture is shaded (not the bands' own colours) and still shows the model."""
+    key(mesh, "r")
+    shot, _ = screenshot(v, mesh, d, mtime)
+    lit = read_tga(shot)[2]
+    if lit == unlit:
+        fail("the picture did not change when drawn lit", v)
+    model = sum(1 for p in lit if not near(p, (128, 128, 128), 2))
+    if model < 1000:
+        fail("the lit picture shows only %d pixels of the model" % model, v)
+    if band_pixels(lit) > model // 2:
+        fail("the lit picture is drawn in the bands' own colours, unshaded", v)
+
+
 def check_main(program, family):
     """Name typed, windows found, screenshot in the model's colours, view file, Escape."""
     suffix, view_file, _, _ = FAMILIES[family]
+    keys, lit = MAIN_KEYS.get(family, ([], False))
     with tempfile.TemporaryDirectory() as d:
         write_model(d, "block", family, (4, 2, 2), post=True)
         v, mesh, panel = start(program, d, "block", family)
@@ -266,9 +374,12 @@ def check_main(program, family):
                 fail(view_file + " was not written", v)
             with open(view) as f:
                 lines = f.read().split("\n")
-            if len(lines) != 37 or not lines[2].startswith("displacement Ux"):
-                fail("%s does not have the view file's 36 lines" % view_file, v)
-            shot, _ = screenshot(v, mesh, d, None)
+            count, first = VIEW_FILES[family]
+            if len(lines) != count or not lines[2].startswith(first):
+                fail("%s does not have the view file's %d lines" % (view_file, count - 1), v)
+            for k in keys:
+                key(mesh, k)
+            shot, mtime = screenshot(v, mesh, d, None)
             w, h, px = read_tga(shot)
             if (w, h) != (320, 320):
                 fail("Screen.tga is %dx%d, not 320x320" % (w, h), v)
@@ -278,12 +389,14 @@ def check_main(program, family):
                 fail("Screen.tga shows only %d pixels in the colour bands" % coloured, v)
             if grey < 1000:
                 fail("Screen.tga shows no background around the model", v)
+            if lit:
+                check_lit(v, mesh, d, px, mtime)
             key(mesh, "Escape")
             status = v.wait(30)
             if status != 0:
                 fail("Escape ended the program with status %s, not 0" % status, v)
             # Standard output is fully buffered; the program's end flushes it.
-            if "number of elements:%d" % len(block_elements(family, 4, 2, 2)) not in v.output():
+            if "number of elements:%d" % element_count(family, (4, 2, 2)) not in v.output():
                 fail("the echo of the data read is missing", v)
         finally:
             v.kill()
