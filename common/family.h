@@ -148,8 +148,9 @@ struct Model {
     ArrayStart deformed_z = nullptr;
 
     // Face normals: element e's record of slot `normal_slot` (undeformed:
-    // normal_slot0), face k at k * 3 doubles. Triangle (a, b, c) has the
-    // normal (b - a) x (c - a), or with `normals_reversed` (c - a) x (b - a).
+    // normal_slot0), face k at k * 3 doubles; -1: every face is drawn with
+    // the normal +z. Triangle (a, b, c) has the normal (b - a) x (c - a), or
+    // with `normals_reversed` (c - a) x (b - a).
     int normal_slot = -1, normal_slot0 = -1;
     std::size_t normal_stride = 0;
     bool normals_reversed = false;
@@ -168,7 +169,7 @@ struct Model {
     StepMessage msg_data_reader;
     int (*read_surface)(const std::string& name) = nullptr;   // nullptr: no surface file
     StepMessage msg_surface;
-    int (*normals)(bool undeformed) = nullptr;   // face normals of coord, or of coord0
+    int (*normals)(bool undeformed) = nullptr;   // face normals of coord, or of coord0; nullptr: none
     int (*memory2)(bool reload) = nullptr;   // the symbol block, taken and carved
     StepMessage msg_memory2;
     int (*parameter)() = nullptr;

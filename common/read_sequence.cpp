@@ -155,6 +155,7 @@ int read_model(const Model& m, bool reload)
 
     static const StepMessage normals_msg = {" Problems with normal_vectors \n", " Problems with normal_vectors \n"};
     auto normals = [&] {
+        if (!m.normals) return;
         if (post_flag) step(m.normals(false), normals_msg, reload);
         if (input_flag) step(m.normals(true), normals_msg, reload);
     };

@@ -58,7 +58,7 @@ bool amplify(const Viewer& v, bool up)
                 coord[i] = coord0[i] + amplify_factor * U[static_cast<long long>(g.dof_per_node) * n + d];
             }
     }
-    if (!v.normal_vectors()) std::printf(" Problems with normal_vectors \n");
+    if (v.normal_vectors && !v.normal_vectors()) std::printf(" Problems with normal_vectors \n");
     const Model& m = v.model();
     if (m.arrow_tails) m.arrow_tails(false);
     return true;

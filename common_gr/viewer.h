@@ -83,7 +83,7 @@ struct Viewer {
     int (*get_new_mesh)() = nullptr;   // key g
     void (*reget_parameter)() = nullptr;   // key h, "Re-Param"
     int (*set)() = nullptr;   // the colour set step on the global arrays
-    int (*normal_vectors)() = nullptr;   // face normals of the deformed mesh
+    int (*normal_vectors)() = nullptr;   // face normals of the deformed mesh; nullptr: none
     std::string msg_get_new_mesh;   // " Problems with brGetNewMesh\n"
     std::string msg_set;   // " Problems with brset \n"
     // The deformed points from coord0, U and amplify_factor; nullptr: every
