@@ -228,4 +228,40 @@ TEST_F(PlateDraw, LitFromTheFirstFrame)
     EXPECT_NE(ktest::front_pixel(static_cast<int>(p[0]), static_cast<int>(p[1])), lit);
 }
 
+// A planar family of two coordinates without a z array or normals: both
+// plates at z 0, every face lit with the normal +z.
+TEST_F(PlateDraw, PlanarFamilyWithoutZOrNormals)
+{
+    load();
+    xAngle = -60;
+    viewer::Model flat = plate_model();
+    flat.deformed_z = nullptr;
+    flat.normal_slot = flat.normal_slot0 = -1;
+    flat.normals = nullptr;
+    Before_flag = 1;
+    frame();   // the view transform
+    const auto polys = ktest::only(ktest::feedback([&] { viewer::mesh_draw(flat, false); }), PrimType::Polygon);
+    ASSERT_EQ(polys.size(), 8u);
+    EXPECT_TRUE(at(polys[0].v[0], coord[2 * 1], coord[2 * 1 + 1], 0.0));
+    EXPECT_TRUE(undeformed(polys[2].v[0], connecter[1]));
+
+    // Lit, a flat face toward the light at (1, 1, 6) looks as the plate's
+    // own flat normals make it.
+    xAngle = 0;
+    color_choice = 32;
+    ele_choice = 1;
+    Before_flag = 0;
+    Render_flag = 1;
+    MeshInit();
+    plnormal_vectors(connecter, coord, norm, nullptr);
+    zcoord[0] = zcoord[1] = zcoord[2] = zcoord[3] = zcoord[4] = zcoord[5] = 0.0;
+    plMeshDisplay();
+    const auto p = ktest::project(1.6, 0.5, 0.0);
+    const ktest::RGB own = ktest::front_pixel(static_cast<int>(p[0]), static_cast<int>(p[1]));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    viewer::mesh_draw(flat, true);
+    ktest::swap_buffers();
+    EXPECT_EQ(ktest::front_pixel(static_cast<int>(p[0]), static_cast<int>(p[1])), own);
+}
+
 }   // namespace
