@@ -1,5 +1,6 @@
 #include "common/family.h"
 
+#include "common/model_arrays.h"
 #include "common/viewer_state.h"
 
 namespace viewer {
@@ -17,6 +18,20 @@ Arrays Model::arrays() const
     for (std::size_t i = 0; i < slots.size() && i < static_cast<std::size_t>(kMaxSlots); ++i)
         if (slots[i]) a.at[i] = slots[i]();
     return a;
+}
+
+Points Model::points(bool undeformed) const
+{
+    Points p;
+    p.xyz = undeformed ? coord0 : coord;
+    p.dims = geometry.dims;
+    if (!undeformed && deformed_z) p.z = reinterpret_cast<const double*>(deformed_z());
+    return p;
+}
+
+StepMessage problem(const std::string& start, const std::string& reload)
+{
+    return {" Problems with " + start + " \n", " Problems with " + reload + " \n"};
 }
 
 }   // namespace viewer

@@ -7,10 +7,12 @@
 #ifndef KORVAT_COMMON_FAMILY_H
 #define KORVAT_COMMON_FAMILY_H
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "common/field.h"
+#include "common/points.h"
 #include "common/shape.h"
 #include "common/textfile.h"
 #include "common/viewer_state.h"
@@ -156,10 +158,18 @@ struct Model {
     std::vector<Quantity> quantities;
     ViewFileText view_text{};
 
+    // Points of two coordinates (geometry.dims 2) lie in the x-y plane: the
+    // deformed ones at the z of this array (one per point), nullptr: at 0;
+    // the undeformed ones at 0.
+    ArrayStart deformed_z = nullptr;
+
     // Face normals: element e's record of slot `normal_slot` (undeformed:
-    // normal_slot0), face k at k * 3 doubles.
+    // normal_slot0), face k at k * 3 doubles; -1: every face is drawn with
+    // the normal +z. Triangle (a, b, c) has the normal (b - a) x (c - a), or
+    // with `normals_reversed` (c - a) x (b - a).
     int normal_slot = -1, normal_slot0 = -1;
     std::size_t normal_stride = 0;
+    bool normals_reversed = false;
 
     // The steps, in the order the sequence runs them, with their messages.
     int (*memory)(bool reload) = nullptr;
@@ -185,10 +195,16 @@ struct Model {
     int (*parameter)() = nullptr;
     StepMessage msg_parameter;
     // coord0 from coord and U when there is no data file, after the
-    // parameter step; nullptr: each node's point less its displacements.
+    // parameter step; nullptr: each displacement taken off its coordinate.
     void (*undeformed)() = nullptr;
     int (*set)() = nullptr;
     StepMessage msg_set;
+    // What the family derives from the points once they are final (after
+    // the parameter step and coord0's rebuild), such as the plate's z of
+    // the deflected surface; when it is set, the face normals are computed
+    // after it rather than after the readers, so that they are those of the
+    // points as drawn.
+    void (*finish_points)() = nullptr;
 
     // Arrow and symbol end points: from coord, or from coord0.
     void (*arrow_tails)(bool undeformed) = nullptr;
@@ -197,12 +213,19 @@ struct Model {
     const Quantity* quantity(int code) const;
     // The slots resolved to the arrays as they stand now.
     Arrays arrays() const;
+    // The points of the deformed (coord) or the undeformed (coord0) pass.
+    Points points(bool undeformed) const;
     // Point index of corner k of element e.
     int point(const int* nodes, int k) const
     {
         return geometry.top_from >= 0 && k >= geometry.top_from ? nodes[k - geometry.top_from] + numnp : nodes[k];
     }
 };
+
+// ---- Pieces every family's description is made of ----
+
+// " Problems with START \n" at start-up, " Problems with RELOAD \n" at a reload.
+StepMessage problem(const std::string& start, const std::string& reload);
 
 }   // namespace viewer
 

@@ -9,6 +9,13 @@ namespace viewer {
 
 int face_normals(const Model& m, const int* connect, const double* coords, char* normals)
 {
+    Points p;
+    p.xyz = coords;
+    return face_normals(m, connect, p, normals);
+}
+
+int face_normals(const Model& m, const int* connect, const Points& points, char* normals)
+{
     ++model_generation;
     const Shape& s = m.shape;
     const int stride = m.geometry.nodes_per_element;
@@ -16,12 +23,14 @@ int face_normals(const Model& m, const int* connect, const double* coords, char*
         const int* nodes = connect + static_cast<long long>(stride) * e;
         double* face = reinterpret_cast<double*>(normals + static_cast<long long>(e) * m.normal_stride);
         for (int k = 0; k < s.ntri; ++k) {
-            const double* a = coords + 3LL * m.point(nodes, s.tri[k][0]);
-            const double* b = coords + 3LL * m.point(nodes, s.tri[k][1]);
-            const double* c = coords + 3LL * m.point(nodes, s.tri[k][2]);
-            double d1[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-            double d2[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-            // normcrossX, inline: the same operations in the same order.
+            const Point3 a = points[m.point(nodes, s.tri[k][0])];
+            const Point3 b = points[m.point(nodes, s.tri[k][1])];
+            const Point3 c = points[m.point(nodes, s.tri[k][2])];
+            double ab[3] = {b.v[0] - a.v[0], b.v[1] - a.v[1], b.v[2] - a.v[2]};
+            double ac[3] = {c.v[0] - a.v[0], c.v[1] - a.v[1], c.v[2] - a.v[2]};
+            const double* d1 = m.normals_reversed ? ac : ab;
+            const double* d2 = m.normals_reversed ? ab : ac;
+            // normcrossX(d1, d2), inline: the same operations in the same order.
             double out[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2],
                              d1[0] * d2[1] - d1[1] * d2[0]};
             const double length = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);

@@ -110,15 +110,21 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         if (q.min) ex.back().start();
     }
 
+    // Points of two coordinates: the model lies in the x-y plane.
+    const bool planar = g.dims == 2;
     extents_start();
+    if (planar) init_near = init_far = true_far = 0;
     // First scan: the extents of every point of a node, the degrees of freedom.
     std::vector<std::size_t> dofs;
     for (std::size_t i = 0; i < m.quantities.size(); ++i)
         if (m.quantities[i].min && m.quantities[i].values_kind == ValueKind::Dof) dofs.push_back(i);
+    Points points;
+    points.xyz = coords;
+    points.dims = g.dims;
     for (int n = 0; n < numnp; ++n) {
         for (int s = 0; s < g.points_per_node; ++s) {
-            const double* p = coords + 3 * (static_cast<long long>(s) * numnp + n);
-            extents_take(p[0], p[1], p[2]);
+            const Point3 p = points[static_cast<long long>(s) * numnp + n];
+            extents_take(p.v[0], p.v[1], p.v[2]);
         }
         for (std::size_t i : dofs) ex[i].take(m.quantities[i].values.in(a).real(n), n);
     }
@@ -157,7 +163,10 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         for (long long r = 0; r < count; ++r) ex[i].take(v.real(r), static_cast<int>(r));
     }
 
-    view_from_extents();
+    if (planar)
+        view_from_plane_extents();
+    else
+        view_from_extents();
 
     RowNodes nodes(m.quantities.size(), {0, 0, 0, 0});
     for (std::size_t i = 0; i < ex.size(); ++i) {

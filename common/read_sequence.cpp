@@ -186,10 +186,12 @@ int read_model(const Model& m, bool reload)
     if (m.read_surface) step(m.read_surface(name), m.msg_surface, reload);
 
     static const StepMessage normals_msg = {" Problems with normal_vectors \n", " Problems with normal_vectors \n"};
-    if (m.normals) {
+    auto normals = [&] {
+        if (!m.normals) return;
         if (post_flag) step(m.normals(false), normals_msg, reload);
         if (input_flag) step(m.normals(true), normals_msg, reload);
-    }
+    };
+    if (!m.finish_points) normals();
 
     step(m.memory2(reload), m.msg_memory2, reload);
     step(m.parameter(), m.msg_parameter, reload);
@@ -205,6 +207,10 @@ int read_model(const Model& m, bool reload)
             for (int d = 0; d < g.dims && d < g.displacements; ++d)
                 coord0[static_cast<long long>(g.dims) * n + d] =
                     coord[static_cast<long long>(g.dims) * n + d] - U[static_cast<long long>(g.dof_per_node) * n + d];
+    if (m.finish_points) {
+        m.finish_points();
+        normals();
+    }
 
     step(m.set(), m.msg_set, reload);
     // What was read is on the terminal before the windows open or redraw.

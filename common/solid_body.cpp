@@ -1,5 +1,6 @@
 #include "common/solid_body.h"
 
+#include "common/body.h"
 #include "common/echo.h"
 #include "common/viewer_state.h"
 

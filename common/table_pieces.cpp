@@ -8,12 +8,17 @@ namespace viewer {
 
 const char* const kCountNames[4] = {"number of elements", "number of nodes", "number of materials", "number of modes"};
 
-void take_xyz_counts(const int* c)
+void take_four_counts(const int* c)
 {
     numel = c[0];
     numnp = c[1];
     nmat = c[2];
     nmode = c[3] == INT_MIN ? INT_MAX : std::abs(c[3]);
+}
+
+void take_xyz_counts(const int* c)
+{
+    take_four_counts(c);
     dof = sdof = 3 * numnp;
 }
 

@@ -15,8 +15,10 @@ namespace viewer {
 // The four counts of the count line (elements, nodes, materials, modes),
 // as the messages name them.
 extern const char* const kCountNames[4];
-// Sets numel, numnp, nmat and nmode (its magnitude) from the four counts,
-// and dof = sdof = 3 * numnp: three displacements a node.
+// Sets numel, numnp, nmat and nmode (its magnitude) from the four counts;
+// dof and sdof are the family's.
+void take_four_counts(const int* counts);
+// The same, and dof = sdof = 3 * numnp: three displacements a node.
 void take_xyz_counts(const int* counts);
 
 // Displacement d (0 x, 1 y, 2 z): code 19 + d, key "0", "-" or "=", caption

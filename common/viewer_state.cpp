@@ -49,7 +49,7 @@ int Solid_flag, Outline_flag, After_flag, Before_flag;
 int AppliedDisp_flag, AppliedForce_flag, Axes_flag, Transparent_flag;
 int Node_flag, Element_flag, Material_flag, input_color_flag;
 int Both_flag, stress_flag, strain_flag;
-int disp_flag;
+int disp_flag, angle_flag;
 
 int color_choice, node_choice, ele_choice, matl_choice;
 double amplify_factor, amplify_step, amplify_step0;
@@ -130,7 +130,7 @@ void viewer_state_reset()
     AppliedDisp_flag = AppliedForce_flag = Axes_flag = Transparent_flag = 0;
     Node_flag = Element_flag = Material_flag = input_color_flag = 0;
     Both_flag = stress_flag = strain_flag = 0;
-    disp_flag = 0;
+    disp_flag = angle_flag = 0;
 
     color_choice = 1;
     node_choice = ele_choice = matl_choice = -1;

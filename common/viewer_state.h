@@ -62,9 +62,8 @@ extern int Solid_flag, Outline_flag, After_flag, Before_flag;
 extern int AppliedDisp_flag, AppliedForce_flag, Axes_flag, Transparent_flag;
 extern int Node_flag, Element_flag, Material_flag, input_color_flag;
 extern int Both_flag, stress_flag, strain_flag;
-// The panel's highlight of the displacement cells of the viewers that light
-// them apart from the result cells.
-extern int disp_flag;
+// The control panel's highlights of the displacement and rotation lines.
+extern int disp_flag, angle_flag;
 
 // ---- Choices and amplification ----
 extern int color_choice, node_choice, ele_choice, matl_choice;

@@ -51,29 +51,39 @@ void extents_rescale(double f)
     true_far /= f;
 }
 
-void view_from_extents()
+namespace {
+
+// The view of the extents; planar: the model lies in the x-y plane, its z
+// axis is AxisLength_max to either side and carries no ticks.
+void view_from(bool planar)
 {
     if (init_far > true_far) init_far = true_far;
 
     AxisMax_x = 1.2 * init_right + 1;
     AxisMax_y = 1.2 * init_top + 1;
-    AxisMax_z = 1.2 * init_near + 1;
     AxisMin_x = 1.2 * init_left - 1;
     AxisMin_y = 1.2 * init_bottom - 1;
-    AxisMin_z = 1.2 * true_far - 1;
+    if (!planar) {
+        AxisMax_z = 1.2 * init_near + 1;
+        AxisMin_z = 1.2 * true_far - 1;
+    }
     if (AxisMax_x < 0) AxisMax_x = -0.1 * AxisMin_x;
     if (AxisMax_y < 0) AxisMax_y = -0.1 * AxisMin_y;
-    if (AxisMax_z < 0) AxisMax_z = -0.1 * AxisMin_z;
+    if (!planar && AxisMax_z < 0) AxisMax_z = -0.1 * AxisMin_z;
     if (AxisMin_x > 0) AxisMin_x = -0.1 * AxisMax_x;
     if (AxisMin_y > 0) AxisMin_y = -0.1 * AxisMax_y;
-    if (AxisMin_z > 0) AxisMin_z = -0.1 * AxisMax_z;
+    if (!planar && AxisMin_z > 0) AxisMin_z = -0.1 * AxisMax_z;
 
     IAxisMin_x = truncate_to_int(AxisMin_x);
     IAxisMin_y = truncate_to_int(AxisMin_y);
-    IAxisMin_z = truncate_to_int(AxisMin_z);
     AxisLength_x = truncate_to_int(AxisMax_x - AxisMin_x);
     AxisLength_y = truncate_to_int(AxisMax_y - AxisMin_y);
-    AxisLength_z = truncate_to_int(AxisMax_z - AxisMin_z);
+    if (planar) {
+        AxisLength_z = 0;
+    } else {
+        IAxisMin_z = truncate_to_int(AxisMin_z);
+        AxisLength_z = truncate_to_int(AxisMax_z - AxisMin_z);
+    }
 
     AxisLength_max = AxisLength_x;
     if (AxisLength_y > AxisLength_max) AxisLength_max = AxisLength_y;
@@ -87,6 +97,11 @@ void view_from_extents()
     if (AxisLength_max > 10000) AxisPoint_step = 10000;
 
     AxisLength_max *= 0.05;
+    if (planar) {
+        AxisMax_z = AxisLength_max;
+        AxisMin_z = -AxisLength_max;
+        IAxisMin_z = truncate_to_int(AxisMin_z);
+    }
 
     amplify_step0 = 0.5 * AxisLength_max / (absolute_max_U + 1e-20);
 
@@ -113,7 +128,7 @@ void view_from_extents()
     ortho_bottom = ortho_bottom0;
     step_sizex = (right - left) / 20;
     step_sizey = (top - bottom) / 20;
-    step_sizez = (near - far) / 5;
+    step_sizez = planar ? (step_sizex + step_sizey) / 5 : (near - far) / 5;
 
     left_right0 = -(left + right) / 2;
     up_down0 = -(top + bottom) / 2;
@@ -131,6 +146,18 @@ void view_from_extents()
 
     mesh_width = 320;
     mesh_height = 320;
+}
+
+}   // namespace
+
+void view_from_extents()
+{
+    view_from(false);
+}
+
+void view_from_plane_extents()
+{
+    view_from(true);
 }
 
 void vf_disp_title(std::FILE* f)

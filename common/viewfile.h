@@ -32,6 +32,11 @@ void extents_rescale(double f);
 // the step sizes, the start translation, the cross-section start positions
 // and the mesh window size. init_far is first lowered to true_far.
 void view_from_extents();
+// The same for a model in the x-y plane (init_near, init_far and true_far
+// 0): the axes and the box from x and y, a z axis of AxisLength_max to
+// either side without ticks (AxisLength_z 0), step_sizez from the x and y
+// steps.
+void view_from_plane_extents();
 
 // A minimum and maximum with the node of each: the first node in node order
 // that holds the extreme.

@@ -52,8 +52,8 @@ struct Frame {
     const Model& m;
     const Geometry& g;
     const Shape& s;
-    const double* xyz[2];   // points of the deformed and the undeformed pass
-    const char* faces[2];   // their normal records
+    Points pts[2];   // points of the deformed and the undeformed pass
+    const char* faces[2];   // their normal records; nullptr: every face's normal is +z
     BandKind kind;
     Field::At bands;
     std::size_t corner_stride;
@@ -62,7 +62,7 @@ struct Frame {
         : m(model),
           g(model.geometry),
           s(model.shape),
-          xyz{coord, coord0},
+          pts{model.points(false), model.points(true)},
           // A family without face normals (line elements) has no normal slots.
           faces{model.normal_slot >= 0 ? a.at[model.normal_slot] : nullptr,
                 model.normal_slot0 >= 0 ? a.at[model.normal_slot0] : nullptr},
@@ -87,9 +87,11 @@ struct Frame {
     {
         return g.top_from >= 0 && k >= g.top_from ? nodes[k - g.top_from] : nodes[k];
     }
-    const double* point(int pass, int p) const { return xyz[pass] + 3LL * p; }
+    Point3 point(int pass, int p) const { return pts[pass][p]; }
     const double* face(int pass, int e, int k) const
     {
+        static const double up[3] = {0.0, 0.0, 1.0};
+        if (!faces[pass]) return up;
         return reinterpret_cast<const double*>(faces[pass] + static_cast<long long>(e) * m.normal_stride) + 3 * k;
     }
     // The last face's normal of element e (what its last triangle corner leaves).
@@ -140,8 +142,8 @@ struct Frame {
             const int p = m.point(nodes, j);
             for (int pass = 0; pass < 2; ++pass) {
                 if (!(pass == 0 ? post_flag : input_flag)) continue;
-                const double* q = point(pass, p);
-                if (q[0] > cross_sec_left_right || q[1] > cross_sec_up_down || q[2] > cross_sec_in_out)
+                const Point3 q = point(pass, p);
+                if (q.v[0] > cross_sec_left_right || q.v[1] > cross_sec_up_down || q.v[2] > cross_sec_in_out)
                     (pass == 0 ? after_draw : before_draw) = 0;
             }
         }
@@ -189,7 +191,7 @@ void draw_exact(const Frame& f, bool lit, int after_gr, int before_gr)
                     } else {
                         glColor4fv(c);
                     }
-                    glVertex3dv(f.point(pass, f.m.point(nodes, j)));
+                    glVertex3dv(f.point(pass, f.m.point(nodes, j)).v);
                 }
                 glEnd();
             }
@@ -198,7 +200,7 @@ void draw_exact(const Frame& f, bool lit, int after_gr, int before_gr)
             glColor4fv(pass == 1 ? wire_color : black);
             for (int l = 0; l < s.nloop; ++l) {
                 glBegin(GL_LINE_LOOP);
-                for (int v = 0; v < s.loop_len[l]; ++v) glVertex3dv(f.point(pass, f.m.point(nodes, s.loop[l][v])));
+                for (int v = 0; v < s.loop_len[l]; ++v) glVertex3dv(f.point(pass, f.m.point(nodes, s.loop[l][v])).v);
                 glEnd();
             }
         }
@@ -213,7 +215,7 @@ void draw_segments(const Frame& f, int after_gr, int before_gr)
         glBegin(GL_LINES);
         for (int k = 0; k < 2; ++k) {
             glColor4fv(MeshColor[colour[k]]);
-            glVertex3dv(f.point(pass, f.m.point(nodes, k)));
+            glVertex3dv(f.point(pass, f.m.point(nodes, k)).v);
         }
         glEnd();
     });
@@ -257,11 +259,11 @@ void fill_triangles(const Frame& f, MeshArrays& a, bool lit, int after_gr, int b
             const float n[3] = {static_cast<float>(fn[0]), static_cast<float>(fn[1]), static_cast<float>(fn[2])};
             for (int v = 0; v < 3; ++v) {
                 const int j = s.tri[k][v];
-                const double* p = f.point(pass, f.m.point(nodes, j));
+                const Point3 p = f.point(pass, f.m.point(nodes, j));
                 const GLfloat* c = MeshColor[colour[j]];
-                *pos++ = static_cast<float>(p[0]);
-                *pos++ = static_cast<float>(p[1]);
-                *pos++ = static_cast<float>(p[2]);
+                *pos++ = static_cast<float>(p.v[0]);
+                *pos++ = static_cast<float>(p.v[1]);
+                *pos++ = static_cast<float>(p.v[2]);
                 *nrm++ = n[0];
                 *nrm++ = n[1];
                 *nrm++ = n[2];
@@ -293,11 +295,11 @@ void fill_segments(const Frame& f, MeshArrays& a, const Segments& segs, bool lit
     const int last = s.ntri > 0 ? s.tri[s.ntri - 1][2] : 0;
     for (std::size_t i = 0; i < n; ++i) {
         const int pass = segs.pass[i];
-        const double* p = f.point(pass, segs.a[i]);
-        const double* q = f.point(pass, segs.b[i]);
+        const Point3 p = f.point(pass, segs.a[i]);
+        const Point3 q = f.point(pass, segs.b[i]);
         for (int d = 0; d < 3; ++d) {
-            pos[6 * i + d] = static_cast<float>(p[d]);
-            pos[6 * i + 3 + d] = static_cast<float>(q[d]);
+            pos[6 * i + d] = static_cast<float>(p.v[d]);
+            pos[6 * i + 3 + d] = static_cast<float>(q.v[d]);
         }
         const GLfloat* c = pass == 1 ? wire_color : black;
         float nv[3] = {0, 0, 0};
@@ -376,7 +378,8 @@ void mesh_draw(const Model& m, bool lit)
         std::memset(&shape_key, 0, sizeof shape_key);
         // Under the cross-section planes what is shown depends on the coordinates.
         shape_key.generation = CrossSection_flag ? model_generation : 0;
-        const void* ptrs[10] = {connecter, CrossSection_flag ? coord : nullptr, CrossSection_flag ? coord0 : nullptr};
+        const void* ptrs[10] = {connecter, CrossSection_flag ? coord : nullptr, CrossSection_flag ? coord0 : nullptr,
+                                CrossSection_flag ? f.pts[0].z : nullptr};
         std::copy(ptrs, ptrs + 10, shape_key.arrays);
         const int vals[16] = {numel,     numnp,      Outline_flag,      after_gr, before_gr, CrossSection_flag,
                               post_flag, input_flag, m.geometry.corners};
@@ -388,7 +391,8 @@ void mesh_draw(const Model& m, bool lit)
         }
         DrawKey key = shape_key;
         key.generation = model_generation;
-        const void* all[10] = {coord, coord0, connecter, U_color, el_matl_color, f.faces[0], f.faces[1], f.bands.p};
+        const void* all[10] = {coord,      coord0,     connecter, U_color,   el_matl_color,
+                               f.faces[0], f.faces[1], f.bands.p, f.pts[0].z};
         std::copy(all, all + 10, key.arrays);
         key.values[9] = color_choice;
         key.values[10] = matl_choice;
@@ -427,10 +431,10 @@ void mesh_draw(const Model& m, bool lit)
         if (node_number >= 0 && node_number < static_cast<long long>(m.geometry.points_per_node) * numnp) {
             for (int pass = 0; pass < 2; ++pass) {
                 if (pass == 0 ? !after_gr : !before_gr) continue;
-                const double* p = f.point(pass, node_number);
+                const Point3 p = f.point(pass, node_number);
                 glBegin(GL_POINTS);
                 glColor4fv(yellow);
-                glVertex3f(static_cast<GLfloat>(p[0]), static_cast<GLfloat>(p[1]), static_cast<GLfloat>(p[2]));
+                glVertex3f(static_cast<GLfloat>(p.v[0]), static_cast<GLfloat>(p.v[1]), static_cast<GLfloat>(p.v[2]));
                 glEnd();
             }
         }

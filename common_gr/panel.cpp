@@ -53,10 +53,7 @@ void no_pick()
 
 PanelRow text(const char* left, const char* right = "")
 {
-    PanelRow r;
-    r.left = left;
-    r.right = right;
-    return r;
+    return text_row(left, right);
 }
 
 PanelRow option(const char* left, const char* right, const int* flag, Action on, Action off)
@@ -86,6 +83,19 @@ PanelRow stepping(const char* right, const int* flag, Action next, Action last)
 }
 
 }   // namespace
+
+PanelRow text_row(const char* left, const char* right, Highlight h, const int* left_flag, const int* right_flag)
+{
+    PanelRow r;
+    r.left = left;
+    r.right = right;
+    r.highlight = h;
+    if (h == Highlight::ByFlags) {
+        r.left_flag = left_flag;
+        r.right_flag = right_flag;
+    }
+    return r;
+}
 
 std::vector<PanelRow> standard_rows()
 {
@@ -207,10 +217,12 @@ std::vector<PanelRow> standard_rows()
     };
 }
 
-void share_pixel_rows(std::vector<PanelRow>& rows)
+std::vector<PanelRow> standard_shared_rows()
 {
-    for (int r : {2, 6})
-        if (r < static_cast<int>(rows.size())) rows[r].second_shares_next = true;
+    std::vector<PanelRow> rows = standard_rows();
+    rows[2].shares_next = true;
+    rows[6].shares_next = true;
+    return rows;
 }
 
 // The chosen number moves by one on every second event of a 0.5, 1.0, 0.0
@@ -249,11 +261,11 @@ void put_text(char (&line)[25], const char* text)
     std::snprintf(line, sizeof line, "%s", text);
 }
 
-void material_lines(const char* const* labels, const double* values, int n)
+void box_values(int first, const char* const* names, const double* values, int n)
 {
-    for (int i = 0; i < n && 2 * i + 2 < kBoxLines; ++i) {
-        put_text(BoxData[2 * i + 1], labels[i]);
-        put_double(BoxData[2 * i + 2], "%10.3e ", values[i]);
+    for (int k = 0; k < n && first + 2 * k + 1 < kBoxLines; ++k) {
+        put_text(BoxData[first + 2 * k], names[k]);
+        put_double(BoxData[first + 2 * k + 1], "%10.3e ", values[k]);
     }
 }
 
@@ -274,16 +286,17 @@ void legend(const Quantity& q, const Arrays& a)
     for (int k = 0; k <= 8; ++k) put_double(BoxData[2 * k], "%10.3e ", div.real(8 - k) * s);
 }
 
-// points: how many numbers name a point (every point of every node).
-void node_box(long long points, bool blanks)
+// Node numbers name every point of a node (the shell's top points follow
+// the bottom ones).
+void node_box(const Model& m, bool blanks)
 {
     put_int(BoxData[0], node_choice);
-    if (!(node_choice >= 0 && node_choice < points)) return;
-    const double* p = (After_flag ? coord : coord0) + 3 * node_choice;
+    if (!(node_choice >= 0 && node_choice < static_cast<long long>(m.geometry.points_per_node) * numnp)) return;
+    const Point3 p = m.points(!After_flag)[node_choice];
     const char* const names[3] = {"coord x", "coord y", "coord z"};
     for (int d = 0; d < 3; ++d) {
         put_text(BoxData[2 + 4 * d], names[d]);
-        put_double(BoxData[4 + 4 * d], "%10.3e ", p[d] * coord_rescale);
+        put_double(BoxData[4 + 4 * d], "%10.3e ", p.v[d] * coord_rescale);
     }
     if (!blanks) return;
     put_text(BoxData[14], " ");
@@ -331,15 +344,19 @@ void act(const Viewer& v, int x, int y)
 {
     const int column = panel_column(x);
     if (column < 0) return;
+    if (v.click_rule == ClickRule::SharedRows) {
+        for (int r = 0; r < row_count(v); ++r) {
+            if (!in_band(v, r, y, column)) continue;
+            const Action a = column == 0 ? v.rows[r].first : v.rows[r].second;
+            if (a != nullptr) a(v);
+        }
+        if (y >= ControlDiv_y[v.quantity_top]) choose_quantity(v, column, y);
+        return;
+    }
     if (y >= ControlDiv_y[v.quantity_top]) {
         choose_quantity(v, column, y);
         return;
     }
-    // In line order: a row whose second column also takes the first pixel
-    // row of the next row acts there before that row.
-    if (column == 1)
-        for (int r = 0; r + 1 < row_count(v); ++r)
-            if (v.rows[r].second_shares_next && y == ControlDiv_y[r + 2] && v.rows[r].second) v.rows[r].second(v);
     const int row = panel_row(v, y);
     if (row < 0) return;
     const Action a = column == 0 ? v.rows[row].first : v.rows[row].second;
@@ -359,8 +376,16 @@ void control_texts_init(const Viewer& v)
 int panel_row(const Viewer& v, int y)
 {
     for (int r = 0; r < row_count(v); ++r)
-        if (ControlDiv_y[r + 1] <= y && y < ControlDiv_y[r + 2]) return r;
+        if (in_band(v, r, y, -1)) return r;
     return -1;
+}
+
+bool in_band(const Viewer& v, int r, int y, int column)
+{
+    if (r < 0 || r >= row_count(v)) return false;
+    if (column == 1 && v.click_rule == ClickRule::SharedRows && v.rows[r].shares_next)
+        return ControlDiv_y[r + 1] <= y && y <= ControlDiv_y[r + 2];
+    return ControlDiv_y[r + 1] <= y && y < ControlDiv_y[r + 2];
 }
 
 int panel_column(int x)
@@ -388,7 +413,7 @@ void readout_refresh(const Viewer& v)
         put_int(BoxData[0], matl_choice);
         if (in_range(matl_choice, nmat) && v.material_box) v.material_box(matl_choice);
         break;
-    case Box::Node: node_box(static_cast<long long>(m.geometry.points_per_node) * numnp, v.blank_box_lines); break;
+    case Box::Node: node_box(m, v.blank_box_lines); break;
     case Box::Element: element_box(m.geometry.nodes_per_element, v.blank_box_lines); break;
     }
 }

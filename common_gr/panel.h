@@ -13,12 +13,24 @@ namespace viewer {
 // Rows 0 to 27, the same in every viewer: the view options, the rotate and
 // move buttons, the deformation choice and the amplification.
 std::vector<PanelRow> standard_rows();
+// The same rows for a panel of shared rows (ClickRule::SharedRows): the
+// second columns of the Solid and Applied Disp rows also hold the first
+// pixel row of the row after them.
+std::vector<PanelRow> standard_shared_rows();
 
-// The click rule of the panels whose bands share one pixel row between two
-// lines (the plate's and those of the viewers that take its panel): the
-// second column of rows 2 and 6 also takes the first pixel row of the row
-// below, where both rows act. The brick's bands are half-open.
-void share_pixel_rows(std::vector<PanelRow>& rows);
+// A row of two cells without actions, lit as h says (ByFlags: its left cell
+// by left_flag, its right one by right_flag).
+PanelRow text_row(const char* left, const char* right, Highlight h = Highlight::None, const int* left_flag = nullptr,
+                  const int* right_flag = nullptr);
+
+// Box line writers: each fills one 25-character line, cut short if need be.
+void put_double(char (&line)[25], const char* format, double value);
+void put_int(char (&line)[25], int value);
+void put_text(char (&line)[25], const char* text);
+
+// Box lines from line `first` on: name k on line first + 2k, its value
+// ("%10.3e ") on the line after it.
+void box_values(int first, const char* const* names, const double* values, int n);
 
 // Fills ControlText with the panel's rows of two cells; called once at
 // start-up (nothing else resets the texts).
@@ -28,6 +40,9 @@ void control_texts_init(const Viewer& v);
 // ControlDiv_y[r + 2] holds y among the viewer's rows, or -1; the click
 // column of x (0 left of textDiv_xa, 1 up to textDiv_xb), or -1 further right.
 int panel_row(const Viewer& v, int y);
+// Whether row r's band holds y in click column `column` (-1: the text row)
+// under the viewer's click rule.
+bool in_band(const Viewer& v, int r, int y, int column);
 int panel_column(int x);
 
 // The step of a Next or Last button of the Node, Element or Material row:
@@ -51,15 +66,6 @@ void control_display(const Viewer& v);
 // read-outs, the refresh, the closing rule, then redraws of the panel and
 // the mesh window. A press and a release each act.
 void control_mouse(const Viewer& v, int button, int state, int x, int y);
-
-// Bounded writes into the 25-character read-outs and box lines: a value
-// too long for the line is cut.
-void put_double(char (&line)[25], const char* format, double value);
-void put_int(char (&line)[25], int value);
-void put_text(char (&line)[25], const char* text);
-// Lines 1 to 2n of the material box: labels[i] on line 2i + 1, "%10.3e " of
-// values[i] on line 2i + 2.
-void material_lines(const char* const* labels, const double* values, int n);
 
 }   // namespace viewer
 

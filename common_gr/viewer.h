@@ -61,9 +61,19 @@ struct PanelRow {
     const char* readout = nullptr;   // drawn after the right cell
     const int* mirror = nullptr;   // Color_flag of the row copies it after each click
     bool stepping = false;   // its left cell reads "Next   Last  " while lit
-    // Its second column's band also takes the first pixel row of the next
-    // row's band, where both rows act (the panels whose bands share a row).
-    bool second_shares_next = false;
+    // Under ClickRule::SharedRows: its second column's band also holds the
+    // first pixel row of the next row's band, where both rows act.
+    bool shares_next = false;
+};
+
+// How a click in the panel finds what it acts on.
+enum class ClickRule {
+    // The one row whose band ControlDiv_y[r + 1] <= y < ControlDiv_y[r + 2]
+    // holds y; from the bound of quantity_top down, only the quantity choice.
+    OneRow,
+    // Every row whose band holds y, in row order, then, from the bound of
+    // quantity_top down, the quantity choice.
+    SharedRows,
 };
 
 struct Viewer {
@@ -95,6 +105,7 @@ struct Viewer {
     // chooses a quantity by the table's select bounds.
     std::vector<PanelRow> rows;
     int quantity_top = 30;
+    ClickRule click_rule = ClickRule::OneRow;
     // The lines of the material box (BoxData), when a material is chosen.
     void (*material_box)(int choice) = nullptr;
     // Colour keys, element and material picks and the panel's quantity

@@ -107,11 +107,6 @@ void carve(bool both)
     share_brick_lists();
 }
 
-viewer::StepMessage problem(const std::string& start, const std::string& reload)
-{
-    return {" Problems with " + start + " \n", " Problems with " + reload + " \n"};
-}
-
 // The temperature (code 22, key '[') and the heat Q (23, ']'): bands per
 // node, rows of their own after the displacements in the view file, the
 // second cells of panel rows 42 and 43.
@@ -231,12 +226,12 @@ viewer::Model make_thermal_model()
         return (reload ? brReGetMemory : brMemory)(&mem_double, sofmf(), &mem_int, sofmi(), &matl, nmat, &mem_XYZI,
                                                    numnp + 2, &mem_SDIM, 2 * numnp, &strain, &stress, 1);
     };
-    m.msg_memory = problem("brMemory", "brReGetMemory");
+    m.msg_memory = viewer::problem("brMemory", "brReGetMemory");
     m.memory_gr = [](bool reload, bool both) {
         return (reload ? brReGetMemory_gr : brMemory_gr)(&strain_color, &stress_color, &mem_NORM, numel,
                                                          both ? 2 * numel : numel);
     };
-    m.msg_memory_gr = problem("brMemory_gr", "brReGetMemory_gr");
+    m.msg_memory_gr = viewer::problem("brMemory_gr", "brReGetMemory_gr");
     m.carve = carve;
     m.read_post = [](TextFile& f) {
         return br2reader(bc, connecter, connecter_film, coord, el_matl, el_matl_film, force, heat_el, heat_node, matl,
@@ -246,23 +241,23 @@ viewer::Model make_thermal_model()
         return br2reader(bc, connecter, connecter_film, coord0, el_matl, el_matl_film, force, heat_el, heat_node, matl,
                          &f, Q, stress_node, T, TB, U);
     };
-    m.msg_reader = m.msg_data_reader = problem("br2reader", "br2reader");
+    m.msg_reader = m.msg_data_reader = viewer::problem("br2reader", "br2reader");
     m.read_post_tail = [](TextFile& f) { return brreader_gr(&f, strain_node, stress_node); };
-    m.msg_reader_gr = problem("brreader_gr", "brreader_gr");
+    m.msg_reader_gr = viewer::problem("brreader_gr", "brreader_gr");
     m.read_surface = [](const std::string& name) { return brConnectSurfreader(connecter, el_matl, name); };
-    m.msg_surface = problem("brConnectSurfreader", "brConnectSurfreader");
+    m.msg_surface = viewer::problem("brConnectSurfreader", "brConnectSurfreader");
     m.normals = [](bool undeformed) {
         return undeformed ? brnormal_vectors(connecter, coord0, norm0) : brnormal_vectors(connecter, coord, norm);
     };
     m.memory2 = brick::arrow_memory;
-    m.msg_memory2 = problem("brMemory2_gr", "brReGetMemory2_gr");
+    m.msg_memory2 = viewer::problem("brMemory2_gr", "brReGetMemory2_gr");
     m.parameter = [] { return br2parameter(coord, Q, strain_node, stress_node, T, U); };
-    m.msg_parameter = problem("br2parameter", "br2parameter");
+    m.msg_parameter = viewer::problem("br2parameter", "br2parameter");
     m.set = [] {
         return br2set(bc, connecter, force, brick::force_vec0, Q, Q_color, strain_node, strain_color, stress_node,
                       stress_color, T, T_color, U, U_color);
     };
-    m.msg_set = problem("br2set", "br2set");
+    m.msg_set = viewer::problem("br2set", "br2set");
     m.arrow_tails = brick::arrow_tails;
     return m;
 }

@@ -26,11 +26,6 @@ long long solid_block(const int* c)
     return most;
 }
 
-viewer::StepMessage problem(const std::string& start, const std::string& reload)
-{
-    return {" Problems with " + start + " \n", " Problems with " + reload + " \n"};
-}
-
 int tail(TextFile& f)
 {
     return viewer::read_solid_tail(f, solid_tail(strain_node, stress_node));
@@ -82,15 +77,15 @@ viewer::Model solid_model(int corners, const SolidBands& bands, const char* pref
     m.normal_slot0 = kNorm0;
 
     const std::string p = prefix;
-    m.msg_memory = problem(p + "Memory", p + "ReGetMemory");
-    m.msg_memory_gr = problem(p + "Memory_gr", p + "ReGetMemory_gr");
-    m.msg_reader = problem(p + "reader", p + "reader");
-    m.msg_reader_gr = problem(p + "reader_gr", p + "reader_gr");
+    m.msg_memory = viewer::problem(p + "Memory", p + "ReGetMemory");
+    m.msg_memory_gr = viewer::problem(p + "Memory_gr", p + "ReGetMemory_gr");
+    m.msg_reader = viewer::problem(p + "reader", p + "reader");
+    m.msg_reader_gr = viewer::problem(p + "reader_gr", p + "reader_gr");
     m.msg_data_reader = m.msg_reader;
-    m.msg_surface = problem(p + "ConnectSurfreader", p + "ConnectSurfreader");
-    m.msg_memory2 = problem(p + "Memory2_gr", p + "ReGetMemory2_gr");
-    m.msg_parameter = problem(p + "parameter", p + "parameter");
-    m.msg_set = problem(p + "set", p + "set");
+    m.msg_surface = viewer::problem(p + "ConnectSurfreader", p + "ConnectSurfreader");
+    m.msg_memory2 = viewer::problem(p + "Memory2_gr", p + "ReGetMemory2_gr");
+    m.msg_parameter = viewer::problem(p + "parameter", p + "parameter");
+    m.msg_set = viewer::problem(p + "set", p + "set");
 
     m.read_post_tail = tail;
     m.memory2 = arrow_memory;

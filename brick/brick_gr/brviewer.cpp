@@ -14,15 +14,7 @@ using viewer::PanelRow;
 
 PanelRow row(const char* left, const char* right, Highlight h = Highlight::None)
 {
-    PanelRow r;
-    r.left = left;
-    r.right = right;
-    r.highlight = h;
-    if (h == Highlight::ByFlags) {
-        r.left_flag = &stress_flag;
-        r.right_flag = &strain_flag;
-    }
-    return r;
+    return viewer::text_row(left, right, h, &stress_flag, &strain_flag);
 }
 
 // Rows 28 to 44: the stresses (first column) and strains (second), the
@@ -53,10 +45,10 @@ std::vector<PanelRow> quantity_rows()
 
 void material_box(int m)
 {
-    static const char* const labels[3] = {"Emod", "Poisson", "Mass"};
     const MATL& r = matl_crtl[m];
+    static const char* const names[3] = {"Emod", "Poisson", "Mass"};
     const double values[3] = {r.E, r.nu, r.rho};
-    viewer::material_lines(labels, values, 3);
+    viewer::box_values(1, names, values, 3);
     for (int j = 10; j <= 16; j += 2) viewer::put_text(BoxData[j], " ");
 }
 

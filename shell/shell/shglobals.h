@@ -31,7 +31,7 @@ inline int integ_flag = 0;
 // 1 when the file just read listed its top nodes.
 inline int doubly_curved_flag = 0;
 // The rotation the panel shows: 1 phi x, 2 phi y, 0 none.
-inline int angle_flag = 0;
+
 // Numbers that name a surface node: 2 numnp.
 inline int surface_nodes = 0;
 

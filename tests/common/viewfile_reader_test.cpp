@@ -300,4 +300,38 @@ TEST(ViewFileReader, RowsOfThreeLabelWords)
     EXPECT_EQ(out, "shview.dat: line 2: angle phi y refused (not a finite number); the previous values are kept\n");
 }
 
+TEST(ViewFileReader, RefusedThreeWordRowKeepsStep)
+{
+    const std::string text =
+        "angle phi x              2     5    -1.000000e-03   3.000000e-03\n"
+        "angle phi y              1     4    inf   3.000000e-03\n"
+        "moment xx                0         0     7.000000e+00   8.000000e+00\n";
+    ktest::TempDir dir;
+    dir.write("plview.dat", text);
+    auto tf = TextFile::open(dir.file("plview.dat"));
+    ASSERT_NE(tf, nullptr);
+    ViewFileReader r(*tf);
+    int nmin = -1, nmax = -1;
+    double vmin = 0, vmax = 0;
+    std::string out = ktest::capture_stdout([&] { EXPECT_EQ(r.row(nmin, nmax, vmin, vmax, 3), 2); });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(nmin, 2);
+    EXPECT_EQ(nmax, 5);
+    EXPECT_EQ(vmin, -1e-3);
+    EXPECT_EQ(vmax, 3e-3);
+    // A refused row names its three words; the next row is read in step.
+    out = ktest::capture_stdout([&] { EXPECT_EQ(r.row(nmin, nmax, vmin, vmax, 3), 0); });
+    EXPECT_NE(out.find("line 2: angle phi y refused (not a finite number)"), std::string::npos) << out;
+    EXPECT_EQ(vmin, -1e-3);
+    EXPECT_EQ(r.row(nmin, nmax, vmin, vmax), 2);
+    EXPECT_EQ(vmax, 8.0);
+
+    // Read with two words, the third is where a number belongs.
+    auto again = TextFile::open(dir.file("plview.dat"));
+    ViewFileReader two(*again);
+    out = ktest::capture_stdout([&] { EXPECT_EQ(two.row(nmin, nmax, vmin, vmax), 0); });
+    EXPECT_NE(out.find("line 1: 'x"), std::string::npos) << out;
+    EXPECT_FALSE(two.ok());
+}
+
 }   // namespace

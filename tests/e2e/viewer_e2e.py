@@ -23,6 +23,7 @@ FAMILIES = {
     "truss": (".ots", "tsview.dat", 2, "truss structural data? "),
     "thermal": (".obr", "br2view.dat", 8, "brick 2 structural data? "),
     "shell": (".osh", "shview.dat", 4, "shell structural data? "),
+    "plate": (".opl", "plview.dat", 4, "plate structural data? "),
 }
 
 # Per family: the lines of its view file, the keys sent before the main
@@ -35,7 +36,14 @@ MAIN_CHECK = {
     "truss": (20, ["exclam"], 1000),
     "thermal": (39, [], 500),
     "shell": (34, ["bracketright"], 500),
+    "plate": (32, ["exclam"], 500),   # moment xx
 }
+
+# The label of the view file's first row, when not "displacement Ux".
+FIRST_ROW = {"plate": "displacement Uz"}
+
+# Families whose main check also draws the picture lit (key r) and reads it back.
+LIT_CHECK = {"plate"}
 
 # Keys the main check sends after its screenshot, each followed by a
 # screenshot that must show the model in the colour bands and differ from
@@ -124,7 +132,7 @@ def grid_bars(nx, ny, nz):
 def model_elements(family, size):
     if family == "truss":
         return grid_bars(*size)
-    if family == "shell":
+    if family in ("shell", "plate"):
         return [None] * (size[0] * size[1])
     return block_elements("brick" if family == "thermal" else family, *size)
 
@@ -323,6 +331,69 @@ def write_shell_model(directory, name, size, post, scale=1.0):
     return len(elements)
 
 
+def plate_nodes(nx, ny, scale):
+    return [(i * scale, j * scale) for j in range(ny + 1) for i in range(nx + 1)]
+
+
+def plate_elements(nx, ny):
+    """Four-node elements of an nx x ny grid, counter-clockwise seen from +z."""
+    def nid(i, j):
+        return j * (nx + 1) + i
+
+    return [[nid(i, j), nid(i + 1, j), nid(i + 1, j + 1), nid(i, j + 1)] for j in range(ny) for i in range(nx)]
+
+
+def write_plate(directory, name, size, post, scale=1.0):
+    """A cantilever plate of nx x ny elements: clamped at x = 0, a force and
+    a moment at the free edge, bending down."""
+    nx, ny = size[0], size[1]
+    nodes = plate_nodes(nx, ny, scale)
+    elements = plate_elements(nx, ny)
+    length = nx * scale
+
+    def disp(x, y):
+        s = x / scale
+        return (-0.05 * scale * s * s, 0.01 * s * y / scale, 0.1 * s)
+
+    def body(deformed):
+        out = ["plate %s\n" % name, "%d %d 1 0\n" % (len(elements), len(nodes)),
+               "matl no., E modulus, Poisson Ratio, density, thickness, shear factor\n",
+               "0 200000.0 0.3 7.8e-9 0.1 0.8333333\n", "el no., connectivity, matl no.\n"]
+        for e, c in enumerate(elements):
+            out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
+        out.append("node no., coordinates\n")
+        for n, (x, y) in enumerate(nodes):
+            out.append("%d %.6f %.6f\n" % (n, x, y))
+        fixed = [n for n, (x, y) in enumerate(nodes) if x == 0.0]
+        for d, what in enumerate(("deflection z", "angle phi x", "angle phi y")):
+            out.append("prescribed %s: node  value\n" % what)
+            for n in (range(len(nodes)) if deformed else fixed):
+                out.append("%d %.6e\n" % (n, disp(*nodes[n])[d] if deformed else 0.0))
+            out.append("-10\n")
+        out.append("node with point load z and moments phi x, phi y\n")
+        for n, (x, y) in enumerate(nodes):
+            if x == length:
+                out.append("%d -10.0 1.0 2.0\n" % n)
+        out.append("-10\n")
+        out.append("node no. with moments xx,yy,xy and shear stresses zx,yz\n")
+        if deformed:
+            for n, (x, y) in enumerate(nodes):
+                m = -10.0 * (length - x) / scale
+                out.append("%d %.6e %.6e %.6e 5.0 %.6e\n" % (n, m, 0.3 * m, 0.1 * m, y / scale))
+        out.append("-10\n")
+        if deformed:
+            out.append("node no. with principal moments I,II\n-10\n")
+            out.append("node no. with curvatures xx,yy,xy and shear strains zx,yz\n")
+            for n, (x, y) in enumerate(nodes):
+                k = -1e-4 * (length - x) / scale
+                out.append("%d %.6e %.6e 0 0 0\n" % (n, k, -0.3 * k))
+            out.append("-10\n")
+            out.append("node no. with principal curvatures I,II\n-10\n")
+        return "".join(out)
+
+    write_files(directory, name, ".opl", body, post)
+
+
 def write_model(directory, name, family, size, post, scale=1.0):
     """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
     if family == "truss":
@@ -331,6 +402,8 @@ def write_model(directory, name, family, size, post, scale=1.0):
         return write_thermal_model(directory, name, size, post, scale)
     if family == "shell":
         return write_shell_model(directory, name, size, post, scale)
+    if family == "plate":
+        return write_plate(directory, name, size, post, scale)
     suffix = FAMILIES[family][0]
     nx, ny, nz = size
     elements = block_elements(family, nx, ny, nz)
@@ -507,6 +580,20 @@ def start(program, directory, name, family):
     return v, mesh, panel
 
 
+def check_lit(v, mesh, d, unlit, mtime):
+    """Key r: the lit picture is shaded (not the bands' own colours) and still shows the model."""
+    key(mesh, "r")
+    shot, _ = screenshot(v, mesh, d, mtime)
+    lit = read_tga(shot)[2]
+    if lit == unlit:
+        fail("the picture did not change when drawn lit", v)
+    model = sum(1 for p in lit if not near(p, (128, 128, 128), 2))
+    if model < 1000:
+        fail("the lit picture shows only %d pixels of the model" % model, v)
+    if band_pixels(lit) > model // 2:
+        fail("the lit picture is drawn in the bands' own colours, unshaded", v)
+
+
 def check_main(program, family):
     """Name typed, windows found, the family's keys, screenshot in the model's
     colours, view file, Escape."""
@@ -527,7 +614,7 @@ def check_main(program, family):
                 fail(view_file + " was not written", v)
             with open(view) as f:
                 lines = f.read().split("\n")
-            if len(lines) != view_lines + 1 or not lines[2].startswith("displacement Ux"):
+            if len(lines) != view_lines + 1 or not lines[2].startswith(FIRST_ROW.get(family, "displacement Ux")):
                 fail("%s does not have the view file's %d lines" % (view_file, view_lines), v)
             for name in keys:
                 key(mesh, name)
@@ -546,6 +633,8 @@ def check_main(program, family):
                     fail("Screen.tga shows no pixel of the band %s after the keys %s" % (band, keys), v)
             if grey < 1000:
                 fail("Screen.tga shows no background around the model", v)
+            if family in LIT_CHECK:
+                check_lit(v, mesh, d, px, mtime)
             for name in COLOUR_KEYS.get(family, []):
                 key(mesh, name)
                 shot, mtime = screenshot(v, mesh, d, mtime)

@@ -8,7 +8,9 @@
 
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/viewer_state.h"
 #include "common_gr/common_gr.h"
@@ -79,10 +81,12 @@ inline void check_family_tables(const viewer::Viewer& v)
             EXPECT_LE(label.size(), q.block == 1 || q.block == 4 ? 23u : 21u) << label;
             const std::size_t blank = label.find(' ');
             EXPECT_LE(blank == std::string::npos ? label.size() : blank, 20u) << label;
-            // A label read back as one word has no blank.
-            if (q.words == 1) {
-                EXPECT_EQ(blank, std::string::npos) << label;
-            }
+            // It has the words its re-read takes, each after the first at most 5 long.
+            std::istringstream in(label);
+            std::vector<std::string> words;
+            for (std::string w; in >> w;) words.push_back(w);
+            EXPECT_EQ(static_cast<int>(words.size()), q.words) << label;
+            for (std::size_t i = 1; i < words.size(); ++i) EXPECT_LE(words[i].size(), 5u) << label;
         }
     }
     EXPECT_LE(v.rows.size(), 45u);

@@ -328,7 +328,7 @@ TEST_F(TrussUi, SharedPixelRowsActForBothLines)
     viewer::control_mouse(half_open, 0, 0, column_x(1), ControlDiv_y[4]);
     EXPECT_EQ(Solid_flag, 1);
     // With it, the brick's line 2 turns the faces off there too.
-    viewer::share_pixel_rows(half_open.rows);
+    half_open.rows = viewer::standard_shared_rows();
     viewer::control_mouse(half_open, 0, 0, column_x(1), ControlDiv_y[4]);
     EXPECT_EQ(Solid_flag, 0);
 }

@@ -48,7 +48,7 @@ void material_box(int m)
     static const char* const labels[3] = {"Emod", "Mass", "Area"};
     const MATL& r = matl_crtl[m];
     const double values[3] = {r.E, r.rho, r.area};
-    viewer::material_lines(labels, values, 3);
+    viewer::box_values(1, labels, values, 3);
     for (int j = 8; j <= 16; j += 2) viewer::put_text(BoxData[j], " ");
 }
 
@@ -78,9 +78,9 @@ viewer::Viewer make_truss_viewer()
     v.choices_set_solid = false;
 
     // Line 2 is empty and does nothing.
-    v.rows = viewer::standard_rows();
+    v.rows = viewer::standard_shared_rows();
     v.rows[2] = PanelRow{};
-    viewer::share_pixel_rows(v.rows);
+    v.click_rule = viewer::ClickRule::SharedRows;
     for (const PanelRow& r : quantity_rows()) v.rows.push_back(r);
     v.quantity_top = 30;
     v.material_box = material_box;

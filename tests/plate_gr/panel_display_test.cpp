@@ -1,0 +1,93 @@
+// The plate's control panel drawn in a real window: its 43 lines, and
+// which cell of the quantity lines is lit for each code.
+#include <GL/freeglut.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "common/viewer_state.h"
+#include "common_gr/common_gr.h"
+#include "common_gr/panel.h"
+#include "plate/plate_gr/plate_gr.h"
+#include "tests/support/gl_harness.h"
+
+namespace {
+
+class PlatePanelDisplay : public ktest::GlTest {
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        viewer::control_texts_init(plate::plate_viewer());
+        ControlDimInit();
+        ktest::WindowOptions o = ktest::control_window_options();
+        o.display = plControlDisplay;
+        o.reshape = ControlReshape;
+        win = std::make_unique<ktest::GlWindow>(o);
+    }
+    // The vertices of the panel's text strokes.
+    static std::vector<ktest::FbVertex> strokes()
+    {
+        std::vector<ktest::FbVertex> out;
+        for (const auto& p : ktest::lines(ktest::feedback([] { plControlDisplay(); })))
+            out.insert(out.end(), p.v.begin(), p.v.end());
+        return out;
+    }
+    std::unique_ptr<ktest::GlWindow> win;
+};
+
+// Baseline of line i at the nominal size, from the bottom edge.
+int baseline(int i)
+{
+    return 700 - (15 * i + 20);
+}
+
+TEST_F(PlatePanelDisplay, FortyThreeLines)
+{
+    const auto v = strokes();
+    auto on_line = [&](int i) {
+        return std::any_of(v.begin(), v.end(), [&](const ktest::FbVertex& p) {
+            return p.x < 165 && p.y >= baseline(i) - 3 && p.y <= baseline(i) + 12;
+        });
+    };
+    EXPECT_TRUE(on_line(0));
+    EXPECT_TRUE(on_line(28));
+    EXPECT_TRUE(on_line(41));
+    EXPECT_TRUE(on_line(42));
+    EXPECT_FALSE(on_line(43)) << "no line below the rotation Y";
+    EXPECT_FALSE(on_line(44));
+    EXPECT_STREQ(ControlText[2 * 41], " Z  ");
+    EXPECT_STREQ(ControlText[2 * 42 + 1], "   Y       ");
+}
+
+TEST_F(PlatePanelDisplay, LitCellOfTheQuantityLines)
+{
+    struct Case {
+        int code, line;
+        bool left;
+    };
+    const Case cases[] = {{10, 29, true}, {1, 29, false},  {15, 34, true}, {7, 37, false},
+                          {21, 41, true}, {22, 41, false}, {23, 42, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        color_choice = c.code;
+        plControlMouse(1, 0, 300, 300);   // the refresh of a middle-button event
+        const float left_end = static_cast<float>(std::strlen(ControlText[2 * c.line]) * 104.76 * 0.1);
+        int yellow = 0;
+        for (const auto& p : strokes()) {
+            // Yellow in the quantity lines (the option lines above light as their flags are).
+            if (!(p.r == 1.0f && p.g == 1.0f && p.b == 0.0f) || p.y > baseline(27)) continue;
+            ++yellow;
+            EXPECT_GE(p.y, baseline(c.line) - 0.5);
+            EXPECT_LE(p.y, baseline(c.line) + 12.5);
+            if (c.left)
+                EXPECT_LE(p.x, left_end + 0.5);
+            else
+                EXPECT_GE(p.x, left_end - 0.5);
+        }
+        EXPECT_GT(yellow, 0);
+    }
+}
+
+}   // namespace
