@@ -1,8 +1,8 @@
 #include "common/shared_faces.h"
 
-#include <utility>
+#include <algorithm>
 #include <array>
-#include <cstdint>
+#include <utility>
 
 #include "common/viewer_state.h"
 
@@ -29,24 +29,23 @@ namespace {
 
 using Key = std::array<int, 4>;
 
-// The face's corner points, sorted (a triangle's fourth is -1).
+// The face's corner points, sorted (a triangle's fourth is -1, first).
 Key face_key(const Model& m, const int* nodes, int loop)
 {
     const Shape& s = m.shape;
     Key k = {-1, -1, -1, -1};
-    const int len = s.loop_len[loop] < 4 ? s.loop_len[loop] : 4;
-    for (int c = 0; c < len; ++c) k[c] = m.point(nodes, s.loop[loop][c]);
+    const int len = s.loop_len[loop];
+    for (int c = 0; c < len; ++c) k[4 - len + c] = m.point(nodes, s.loop[loop][c]);
     // Insertion sort of the (at most four) points.
-    for (int i = 1; i < len; ++i)
+    for (int i = 1; i < 4; ++i)
         for (int j = i; j > 0 && k[j - 1] > k[j]; --j) std::swap(k[j - 1], k[j]);
     return k;
 }
 
-std::uint64_t hash_of(const Key& k)
+// The smallest real point of a sorted key.
+int lowest(const Key& k)
 {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-    for (int v : k) h = (h ^ static_cast<std::uint32_t>(v)) * 0xBF58476D1CE4E5B9ULL;
-    return h ^ (h >> 31);
+    return k[0] >= 0 ? k[0] : k[1] >= 0 ? k[1] : k[2] >= 0 ? k[2] : k[3];
 }
 
 }   // namespace
@@ -55,38 +54,65 @@ void shared_faces(const Model& m, const int* connect, const std::vector<unsigned
                   std::vector<unsigned char>& shared)
 {
     const Shape& s = m.shape;
-    const int stride = m.geometry.nodes_per_element;
+    const long long stride = m.geometry.nodes_per_element;
+    const long long points = static_cast<long long>(m.geometry.points_per_node) * numnp;
     shared.assign(static_cast<std::size_t>(numel), 0);
-    long long faces = 0;
-    for (int e = 0; e < numel; ++e)
-        if (drawn[static_cast<std::size_t>(e)]) faces += s.nloop;
-    if (faces == 0) return;
+    if (numel <= 0 || points <= 0 || s.nloop == 0) return;
+    auto nodes_of = [&](long long e) { return connect + stride * e; };
 
-    // Open addressing on the face's number (element * 8 + loop); a slot
-    // holds -1 while empty. The table is at least twice the faces.
-    std::size_t size = 1024;
-    while (size < static_cast<std::size_t>(2 * faces)) size <<= 1;
-    std::vector<long long> slot(size, -1);
-    const std::size_t mask = size - 1;
-    for (int e = 0; e < numel; ++e) {
+    // The faces go into buckets by their lowest point (a counting sort), so
+    // only faces of one bucket are compared: linear in the model for any
+    // numbering.
+    std::vector<std::size_t> start(static_cast<std::size_t>(points) + 2, 0);
+    long long faces = 0;
+    for (long long e = 0; e < numel; ++e) {
         if (!drawn[static_cast<std::size_t>(e)]) continue;
-        const int* nodes = connect + static_cast<long long>(stride) * e;
         for (int l = 0; l < s.nloop; ++l) {
-            const Key k = face_key(m, nodes, l);
-            std::size_t h = hash_of(k) & mask;
-            bool matched = false;
-            while (slot[h] >= 0) {
-                const long long other = slot[h];
-                const int oe = static_cast<int>(other / 8), ol = static_cast<int>(other % 8);
-                if (face_key(m, connect + static_cast<long long>(stride) * oe, ol) == k) {
-                    // A face met before: both are shared (a third match too).
-                    shared[static_cast<std::size_t>(oe)] |= static_cast<unsigned char>(1u << ol);
-                    matched = true;
-                }
-                h = (h + 1) & mask;
-            }
-            if (matched) shared[static_cast<std::size_t>(e)] |= static_cast<unsigned char>(1u << l);
-            slot[h] = static_cast<long long>(e) * 8 + l;
+            const int p = lowest(face_key(m, nodes_of(e), l));
+            if (p < 0 || p >= points) continue;   // no face to match
+            ++start[static_cast<std::size_t>(p) + 2];
+            ++faces;
+        }
+    }
+    if (faces < 2) return;
+    for (std::size_t i = 2; i < start.size(); ++i) start[i] += start[i - 1];
+    // Face f = element * 8 + loop, in 64 bits: element numbers reach 2^31.
+    std::vector<long long> order(static_cast<std::size_t>(faces));
+    for (long long e = 0; e < numel; ++e) {
+        if (!drawn[static_cast<std::size_t>(e)]) continue;
+        for (int l = 0; l < s.nloop; ++l) {
+            const int p = lowest(face_key(m, nodes_of(e), l));
+            if (p < 0 || p >= points) continue;
+            order[start[static_cast<std::size_t>(p) + 1]++] = e * 8 + l;
+        }
+    }
+
+    // In each bucket, faces with the same points follow each other once
+    // sorted; a run of two or more from more than one element is shared.
+    // (Two faces of one degenerate element are no neighbour of it.)
+    struct Entry {
+        Key key;
+        long long face;
+    };
+    std::vector<Entry> bucket;
+    for (long long p = 0; p < points; ++p) {
+        const std::size_t from = start[static_cast<std::size_t>(p)], to = start[static_cast<std::size_t>(p) + 1];
+        if (to - from < 2) continue;
+        bucket.clear();
+        for (std::size_t i = from; i < to; ++i) {
+            const long long f = order[i];
+            bucket.push_back(Entry{face_key(m, nodes_of(f / 8), static_cast<int>(f % 8)), f});
+        }
+        std::sort(bucket.begin(), bucket.end(),
+                  [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.face < b.face; });
+        for (std::size_t i = 0; i < bucket.size();) {
+            std::size_t j = i + 1;
+            while (j < bucket.size() && bucket[j].key == bucket[i].key) ++j;
+            if (bucket[j - 1].face / 8 != bucket[i].face / 8)
+                for (std::size_t k = i; k < j; ++k)
+                    shared[static_cast<std::size_t>(bucket[k].face / 8)] |=
+                        static_cast<unsigned char>(1u << (bucket[k].face % 8));
+            i = j;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/model_arrays.h"
+#include "common/shared_faces.h"
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
 #include "common_gr/common_gr.h"
@@ -171,6 +172,40 @@ struct Frame {
     }
 };
 
+// The faces each pass leaves out: those it shares with another element it
+// draws. Opaque faces hide what lies between two drawn elements, so the
+// picture is the same without them; without faces (wire-frame) every
+// outline shows, and nothing is left out.
+struct HiddenFaces {
+    std::vector<unsigned char> shared[2];
+    int face_of_tri[12] = {};
+
+    void find(const Frame& f, int after_gr, int before_gr, bool keep_all)
+    {
+        for (auto& v : shared) std::vector<unsigned char>().swap(v);
+        if (keep_all || !Solid_flag || f.s.ntri == 0 || f.s.segment) return;
+        triangle_faces(f.s, face_of_tri);
+        std::vector<unsigned char> drawn[2];
+        for (auto& d : drawn) d.assign(static_cast<std::size_t>(numel), 0);
+        f.each_drawn(false, after_gr, before_gr,
+                     [&](int e, int pass, const int*, const int*) { drawn[pass][static_cast<std::size_t>(e)] = 1; });
+        shared_faces(f.m, connecter, drawn[0], shared[0]);
+        if (drawn[1] == drawn[0])
+            shared[1] = shared[0];
+        else
+            shared_faces(f.m, connecter, drawn[1], shared[1]);
+    }
+    bool loop_hidden(int pass, int e, int loop) const
+    {
+        const std::vector<unsigned char>& v = shared[pass];
+        return !v.empty() && (v[static_cast<std::size_t>(e)] >> loop & 1u);
+    }
+    bool triangle_hidden(int pass, int e, int k) const
+    {
+        return face_of_tri[k] >= 0 && loop_hidden(pass, e, face_of_tri[k]);
+    }
+};
+
 // Immediate mode: per element the deformed pass (triangles, then outline
 // loops), then the undeformed pass.
 void draw_exact(const Frame& f, bool lit, int after_gr, int before_gr)
@@ -222,18 +257,30 @@ void draw_segments(const Frame& f, int after_gr, int before_gr)
 }
 
 // The outline segments of the frame (they depend only on the connectivity,
-// which elements each pass shows, and the outline flag).
-void collect_segments(const Frame& f, Segments& out, SegmentCollector& collector, int after_gr, int before_gr)
+// which elements each pass shows, which faces it leaves out, and the
+// outline flag).
+void collect_segments(const Frame& f, const HiddenFaces& hidden, Segments& out, SegmentCollector& collector,
+                      int after_gr, int before_gr)
 {
     const Shape& s = f.s;
     out.clear();
     if (!Outline_flag) return;
-    collector.start(static_cast<std::size_t>(numel) * 2 * s.nloop * 4);
+    std::size_t drawings = 0;
+    f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int*, const int*) {
+        for (int l = 0; l < s.nloop; ++l)
+            if (!hidden.loop_hidden(pass, e, l)) drawings += static_cast<std::size_t>(s.loop_len[l]);
+    });
+    collector.start(drawings);
     f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int*) {
+        // A face left out draws none of its segments, but where one of them
+        // is drawn by a face that shows, the face left out still counts as
+        // its last drawing: the segment keeps its colour and its place.
         for (int l = 0; l < s.nloop; ++l) {
+            const bool shows = !hidden.loop_hidden(pass, e, l);
             const int len = s.loop_len[l];
             for (int v = 0; v < len; ++v)
-                collector.add(pass, f.m.point(nodes, s.loop[l][v]), f.m.point(nodes, s.loop[l][(v + 1) % len]), e);
+                collector.add(pass, f.m.point(nodes, s.loop[l][v]), f.m.point(nodes, s.loop[l][(v + 1) % len]), e,
+                              shows);
         }
     });
     collector.finish(out);
@@ -241,20 +288,26 @@ void collect_segments(const Frame& f, Segments& out, SegmentCollector& collector
 
 // The triangles of the frame, in the order they are drawn one by one, and
 // what the last of them leaves (normal, material).
-void fill_triangles(const Frame& f, MeshArrays& a, bool lit, int after_gr, int before_gr)
+void fill_triangles(const Frame& f, const HiddenFaces& hidden, MeshArrays& a, bool lit, int after_gr, int before_gr)
 {
     const Shape& s = f.s;
     a.have_tri = false;
     a.last_plain = nullptr;
     if (!Solid_flag || s.ntri == 0) {
+        a.begin_triangles(0, nullptr, nullptr, nullptr);
         a.end_triangles(0);
         return;
     }
+    std::size_t triangles = 0;
+    f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int*, const int*) {
+        for (int k = 0; k < s.ntri; ++k) triangles += !hidden.triangle_hidden(pass, e, k);
+    });
     float *pos, *nrm, *col;
-    a.begin_triangles(static_cast<std::size_t>(numel) * 2 * s.ntri * 3, &pos, &nrm, &col);
+    a.begin_triangles(3 * triangles, &pos, &nrm, &col);
     float* const start = pos;
     f.each_drawn(true, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int* colour) {
         for (int k = 0; k < s.ntri; ++k) {
+            if (hidden.triangle_hidden(pass, e, k)) continue;
             const double* fn = f.face(pass, e, k);
             const float n[3] = {static_cast<float>(fn[0]), static_cast<float>(fn[1]), static_cast<float>(fn[2])};
             for (int v = 0; v < 3; ++v) {
@@ -326,9 +379,76 @@ void fill_segments(const Frame& f, MeshArrays& a, const Segments& segs, bool lit
 struct DrawKey {
     unsigned long long generation;
     const void* arrays[10];
-    int values[16];
+    int values[18];
     double planes[3];
     GLfloat colours[11][4];
+};
+
+// Whether the near plane of the view cuts into what a frame draws. Through
+// such a cut the inside of the model shows, faces the picture of its
+// outside leaves out; so then every face is drawn.
+class NearPlane {
+public:
+    // `points` names the points of both passes: the box of each pass is
+    // found again when it changes.
+    bool cuts(const Frame& f, int after_gr, int before_gr, const DrawKey& points)
+    {
+        const bool drawn[2] = {after_gr != 0, before_gr != 0};
+        const long long n = static_cast<long long>(f.g.points_per_node) * numnp;
+        if (!have_ || std::memcmp(&points, &key_, sizeof key_) != 0) {
+            for (int pass = 0; pass < 2; ++pass) {
+                Box& b = box_[pass];
+                b.empty = true;
+                if (!drawn[pass]) continue;
+                for (long long p = 0; p < n; ++p) b.add(f.point(pass, static_cast<int>(p)));
+            }
+            key_ = points;
+            have_ = true;
+        }
+        // The rows of projection x modelview that give z and w in clip space;
+        // a point lies beyond the near plane when z + w < 0.
+        GLdouble mv[16], pr[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+        glGetDoublev(GL_PROJECTION_MATRIX, pr);
+        double row[4];   // the z row plus the w row
+        for (int j = 0; j < 4; ++j) {
+            row[j] = 0;
+            for (int k = 0; k < 4; ++k) row[j] += (pr[4 * k + 2] + pr[4 * k + 3]) * mv[4 * j + k];
+        }
+        auto beyond = [&](const double* v) { return row[0] * v[0] + row[1] * v[1] + row[2] * v[2] + row[3] < 0; };
+        for (int pass = 0; pass < 2; ++pass) {
+            const Box& b = box_[pass];
+            if (b.empty) continue;
+            bool box_beyond = false;
+            for (int c = 0; c < 8 && !box_beyond; ++c) {
+                const double v[3] = {(c & 1) ? b.hi[0] : b.lo[0], (c & 2) ? b.hi[1] : b.lo[1],
+                                     (c & 4) ? b.hi[2] : b.lo[2]};
+                box_beyond = beyond(v);
+            }
+            if (!box_beyond) continue;
+            // A corner of the box is cut: look at the points themselves.
+            for (long long p = 0; p < n; ++p)
+                if (beyond(f.point(pass, static_cast<int>(p)).v)) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Box {
+        bool empty = true;
+        double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+        void add(const Point3& p)
+        {
+            for (int d = 0; d < 3; ++d) {
+                if (empty || p.v[d] < lo[d]) lo[d] = p.v[d];
+                if (empty || p.v[d] > hi[d]) hi[d] = p.v[d];
+            }
+            empty = false;
+        }
+    };
+    DrawKey key_;
+    bool have_ = false;
+    Box box_[2];
 };
 
 }   // namespace
@@ -369,6 +489,7 @@ void mesh_draw(const Model& m, bool lit)
         // the connectivity and what is shown stay, the vertices while
         // nothing of the drawing changes.
         static MeshArrays mesh;
+        static HiddenFaces hidden;
         static Segments segments;
         static SegmentCollector collector;
         static DrawKey last_shape, last_all;
@@ -384,6 +505,7 @@ void mesh_draw(const Model& m, bool lit)
         const int vals[16] = {numel,     numnp,      Outline_flag,      after_gr, before_gr, CrossSection_flag,
                               post_flag, input_flag, m.geometry.corners};
         std::copy(vals, vals + 16, shape_key.values);
+        shape_key.values[15] = Solid_flag;   // which faces are left out
         if (CrossSection_flag) {
             shape_key.planes[0] = cross_sec_left_right;
             shape_key.planes[1] = cross_sec_up_down;
@@ -403,16 +525,21 @@ void mesh_draw(const Model& m, bool lit)
         std::memcpy(key.colours, MeshColor, sizeof(GLfloat) * 9 * 4);
         std::memcpy(key.colours[9], black, sizeof black);
         std::memcpy(key.colours[10], wire_color, sizeof wire_color);
+        // Whether the near plane cuts the model is part of both keys.
+        static NearPlane near_plane;
+        const int cut = Solid_flag && near_plane.cuts(f, after_gr, before_gr, key) ? 1 : 0;
+        shape_key.values[16] = key.values[16] = cut;
         const bool new_shape =
             !collected || last_model != &m || std::memcmp(&shape_key, &last_shape, sizeof shape_key) != 0;
         if (new_shape) {
-            collect_segments(f, segments, collector, after_gr, before_gr);
+            hidden.find(f, after_gr, before_gr, cut != 0);
+            collect_segments(f, hidden, segments, collector, after_gr, before_gr);
             last_shape = shape_key;
             last_model = &m;
             collected = true;
         }
         if (new_shape || !built || std::memcmp(&key, &last_all, sizeof key) != 0) {
-            fill_triangles(f, mesh, lit, after_gr, before_gr);
+            fill_triangles(f, hidden, mesh, lit, after_gr, before_gr);
             const GLfloat* tri_plain = mesh.last_plain;
             fill_segments(f, mesh, segments, lit);
             built = true;
@@ -443,11 +570,13 @@ void mesh_draw(const Model& m, bool lit)
 
 void MeshArrays::begin(Buffer& b, std::size_t n, float** pos, float** nrm, float** col)
 {
-    // The three parts move only when the buffer grows.
-    if (b.capacity < n || b.data.empty()) {
+    // The buffer is sized by what is drawn: it grows when more is drawn,
+    // and gives memory back when much less is.
+    if (b.capacity < n || b.data.empty() || b.capacity / 2 > n + 4096) {
         b.capacity = n > 0 ? n : 1;
-        b.data.assign(10 * b.capacity, 0.0f);
+        std::vector<float>(10 * b.capacity, 0.0f).swap(b.data);
     }
+    if (!pos) return;
     float* p = b.data.data();
     *pos = p;
     *nrm = p + 3 * b.capacity;
@@ -557,9 +686,9 @@ void SegmentCollector::start(std::size_t drawings)
     slot_.assign(cap, -1);
 }
 
-void SegmentCollector::add(int pass, int a, int b, int element)
+void SegmentCollector::add(int pass, int a, int b, int element, bool insert)
 {
-    if (2 * (entries_.size() + 1) > keys_.size()) {
+    if (insert && 2 * (entries_.size() + 1) > keys_.size()) {
         // Grow and put every segment back.
         std::vector<unsigned long long> keys(keys_.size() * 2, ~0ULL);
         std::vector<int> slot(keys.size(), -1);
@@ -579,6 +708,10 @@ void SegmentCollector::add(int pass, int a, int b, int element)
     const std::size_t mask = keys_.size() - 1;
     std::size_t h = (key * 0x9E3779B97F4A7C15ULL) >> 20 & mask;
     while (slot_[h] >= 0 && keys_[h] != key) h = (h + 1) & mask;
+    if (slot_[h] < 0 && !insert) {
+        ++count_;
+        return;
+    }
     if (slot_[h] < 0) {
         keys_[h] = key;
         slot_[h] = static_cast<int>(entries_.size());

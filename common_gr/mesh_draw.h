@@ -21,7 +21,8 @@ namespace viewer {
 void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)());
 
 // Draws every element for the deformed and the undeformed pass as the flags
-// ask, and the chosen node. A line element (Shape::segment) is one segment
+// ask, and the chosen node. Opaque faces drawn from the arrays leave out
+// each face two drawn elements of one pass share, with its outline. A line element (Shape::segment) is one segment
 // per pass, coloured at each end, always unlit.
 void mesh_draw(const Model& m, bool lit);
 
@@ -32,8 +33,9 @@ extern bool exact_drawing;
 // Vertex arrays of one frame's mesh, kept while nothing they depend on
 // changes, so turning a large model redraws it from arrays. Each buffer
 // holds, for its capacity of vertices, the positions (3 floats), then the
-// normals (3), then the colours (4); it keeps its size between frames, so
-// that filling it again need not clear it first.
+// normals (3), then the colours (4); it is sized by what a frame draws,
+// and keeps its size while that stays about the same. The pointers may be
+// null to size a buffer without filling it.
 struct MeshArrays {
     // Room for n vertices of triangles (or lines); the three pointers to
     // fill.
@@ -72,7 +74,9 @@ struct Segments {
 class SegmentCollector {
 public:
     void start(std::size_t drawings);
-    void add(int pass, int a, int b, int element);
+    // A drawing of segment a-b; insert false: only a segment already met
+    // takes it as its last drawing.
+    void add(int pass, int a, int b, int element, bool insert = true);
     void finish(Segments& out);
 
 private:

@@ -1,5 +1,7 @@
-// Drawing the mesh from vertex arrays gives the picture of drawing it one
-// primitive at a time, pixel for pixel, in every mode that uses the arrays.
+// Drawing the mesh from vertex arrays, which leave out every face two drawn
+// elements share, gives the picture of drawing every face one primitive at
+// a time, in every mode that uses the arrays: the same pixels but for depth
+// ties where an inner face meets the surface (see differs_beyond_ties).
 #include <functional>
 
 #include "brick/brick_gr/brick_gr.h"
@@ -84,9 +86,7 @@ protected:
     {
         const auto one_by_one = picture(true);
         const auto arrays = picture(false);
-        int differ = 0;
-        for (std::size_t i = 0; i < arrays.size(); ++i) differ += arrays[i] != one_by_one[i];
-        EXPECT_EQ(differ, 0) << what;
+        EXPECT_EQ(ktest::differs_beyond_ties(arrays, one_by_one, 320, 320), "") << what;
         int background = 0;
         for (const auto& p : arrays) background += p == ktest::RGB{128, 128, 128};
         EXPECT_LT(background, 320 * 320 * 98 / 100) << what << ": something of the model is in view";
@@ -138,11 +138,26 @@ TEST_F(MeshArrays, SamePictureInEveryOpaqueMode)
              Render_flag = 0;
              color_choice = 19;
          }},
+        {"cross-section, both meshes, lit",
+         [] {
+             cross_sec_up_down = 1.0;
+             Before_flag = 1;
+             Render_flag = 1;
+         }},
         {"faces only",
          [] {
              CrossSection_flag = 0;
+             Before_flag = 0;
+             Render_flag = 0;
              Outline_flag = 0;
          }},
+        // Near enough that the near plane cuts the block: its inside shows.
+        {"cut by the near plane",
+         [] {
+             Outline_flag = 1;
+             in_out += 2.5;
+         }},
+        {"cut by the near plane, lit", [] { Render_flag = 1; }},
     };
     for (const Mode& m : modes) {
         m.set();
@@ -160,15 +175,26 @@ TEST_F(MeshArrays, ArraysFollowEveryChange)
     brnormal_vectors(connecter, coord, brick::norm);
     const auto moved = picture(false);
     EXPECT_NE(moved, first);
-    EXPECT_EQ(moved, picture(true));
+    EXPECT_EQ(ktest::differs_beyond_ties(moved, picture(true), 320, 320), "");
     // Another choice of colour.
     color_choice = 19;
-    EXPECT_EQ(picture(false), picture(true));
+    EXPECT_EQ(ktest::differs_beyond_ties(picture(false), picture(true), 320, 320), "");
+    // The cross-section moves: the faces of the new cut show.
+    CrossSection_flag = 1;
+    cross_sec_left_right = 2.0;
+    const auto cut = picture(false);
+    EXPECT_EQ(ktest::differs_beyond_ties(cut, picture(true), 320, 320), "");
+    cross_sec_left_right = 1.0;
+    const auto cut_again = picture(false);
+    EXPECT_NE(cut_again, cut);
+    EXPECT_EQ(ktest::differs_beyond_ties(cut_again, picture(true), 320, 320), "");
 }
 
 // The sample block (64 bricks, both files), seen from many sides, lit and
 // unlit, amplified, with both meshes, faces or outlines: the arrays give the
-// one-by-one picture everywhere.
+// one-by-one picture everywhere. (Amplified until its elements fold over,
+// a mesh turns inner faces outwards, and those are left out: the
+// amplifications stay below that.)
 class MeshArraysSample : public ktest::GlTest {};
 
 TEST_F(MeshArraysSample, SamePictureOfTheSampleBlockFromEverySide)
@@ -201,15 +227,14 @@ TEST_F(MeshArraysSample, SamePictureOfTheSampleBlockFromEverySide)
         input_color_flag = (t / 4) % 2;
         color_choice = codes[t % 3];
         matl_choice = 1;
-        amplify_factor = 1 + (t % 4) * amplify_step0;
+        amplify_factor = 1 + (t % 4) * 0.1 * amplify_step0;
         for (int i = 0; i < 3 * numnp; ++i) coord[i] = coord0[i] + amplify_factor * U[i];
         brnormal_vectors(connecter, coord, brick::norm);
         const auto one_by_one = picture(true);
         const auto arrays = picture(false);
-        int differ = 0;
-        for (std::size_t i = 0; i < arrays.size(); ++i) differ += arrays[i] != one_by_one[i];
-        EXPECT_EQ(differ, 0) << "view " << t << ": lit " << Render_flag << ", faces " << Solid_flag << ", both meshes "
-                             << Before_flag << ", amplified " << amplify_factor;
+        EXPECT_EQ(ktest::differs_beyond_ties(arrays, one_by_one, 320, 320), "")
+            << "view " << t << ": lit " << Render_flag << ", faces " << Solid_flag << ", both meshes " << Before_flag
+            << ", amplified " << amplify_factor;
     }
 }
 

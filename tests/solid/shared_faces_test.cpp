@@ -74,6 +74,23 @@ TEST_F(SharedFaces, CornersInAnyOrderAndNonConformingNeighbours)
     EXPECT_EQ(shared, (std::vector<unsigned char>{0, 0}));
 }
 
+TEST_F(SharedFaces, FlatBrickIsNoNeighbourOfItself)
+{
+    // A brick of zero height: its bottom and top have the same four points,
+    // but that is one element, so neither face is left out; its neighbour
+    // on the top face shares that face with it.
+    std::vector<int> connect = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7};
+    numel = 1;
+    numnp = 8;
+    std::vector<unsigned char> shared;
+    viewer::shared_faces(brick::brick_model(), connect.data(), {1}, shared);
+    EXPECT_EQ(shared, (std::vector<unsigned char>{0}));
+    numel = 2;
+    viewer::shared_faces(brick::brick_model(), connect.data(), {1, 1}, shared);
+    EXPECT_EQ(shared[0], (1u << 0) | (1u << 5));
+    EXPECT_EQ(shared[1], 1u << 0);
+}
+
 TEST_F(SharedFaces, TrianglesFindTheirFaces)
 {
     int face[12];

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <thread>
 
@@ -315,6 +316,31 @@ std::string window_title()
     if (fetch(display, window, &name) && name) title = name;
     if (name) xfree(name);
     return title;
+}
+
+std::string differs_beyond_ties(const std::vector<RGB>& visible, const std::vector<RGB>& all, int w, int h, int ties)
+{
+    if (visible.size() != all.size() || all.size() != static_cast<std::size_t>(w) * h) return "sizes differ";
+    auto differs = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && visible[y * w + x] != all[y * w + x];
+    };
+    int count = 0, patches = 0;
+    std::ostringstream out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!differs(x, y)) continue;
+            ++count;
+            // A tie is a lone pixel, or one of a line's two: no patch.
+            int around = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) around += (dx || dy) && differs(x + dx, y + dy);
+            if (around > 2 && ++patches <= 3)
+                out << "pixel (" << x << ", " << y << ") and " << around << " around it: " << visible[y * w + x]
+                    << " where every face gives " << all[y * w + x] << "; ";
+        }
+    if (patches > 3) out << "... " << patches << " pixels in patches; ";
+    if (count > ties) out << count << " pixels differ (at most " << ties << " ties)";
+    return out.str();
 }
 
 std::vector<RGB> read_region(int x, int y, int w, int h, GLenum buffer)

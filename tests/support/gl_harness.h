@@ -122,6 +122,15 @@ std::vector<RGB> read_region(int x, int y, int w, int h, GLenum buffer = GL_BACK
 RGB back_pixel(int x, int y);
 // One pixel of the front buffer (what a swap has shown).
 RGB front_pixel(int x, int y);
+// How far a picture drawn without inner faces is from the picture of every
+// face (both w x h). Where an outline or a face meets an inner face at one
+// depth, the pixel goes to whichever was drawn last, so leaving the inner
+// face out can change a pixel there, never more than a lone pixel or two
+// of a line's width. Returns "" when they differ only in such pixels, at
+// most `ties` of them; otherwise what differs.
+std::string differs_beyond_ties(const std::vector<RGB>& visible, const std::vector<RGB>& all, int w, int h,
+                                int ties = 16);
+
 // Swaps the current window's buffers and waits for GL to finish.
 void swap_buffers();
 
