@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/bands.h"
+#include "common/parallel.h"
 #include "common/viewer_state.h"
 
 namespace viewer {
@@ -52,7 +53,10 @@ void colour_set(const Model& m, const Arrays& a, const int* connect)
         if (k != BandKind::Dof && k != BandKind::Node && k != BandKind::Element) continue;
         const Field::At v = q.values.in(a), b = q.bands.field.in(a);
         const long long n = count_of(q.values_kind, g);
-        for (long long r = 0; r < n; ++r) b.integer(r) = band_of(v.real(r), bounds[i].data());
+        const double* d = bounds[i].data();
+        parallel_for(n, [&](int, long long from, long long to) {
+            for (long long r = from; r < to; ++r) b.integer(r) = band_of(v.real(r), d);
+        });
     }
 
     // Bands kept per element corner: the corners that share a point share
@@ -76,21 +80,26 @@ void colour_set(const Model& m, const Arrays& a, const int* connect)
         for (std::size_t gi = 0; gi < group.size(); ++gi) {
             const Field::At v = m.quantities[group[gi]].values.in(a);
             const double* d = bounds[group[gi]].data();
-            for (long long p = 0; p < points; ++p) point_band[gi][static_cast<std::size_t>(p)] = band_of(v.real(p), d);
+            std::vector<int>& out = point_band[gi];
+            parallel_for(points, [&](int, long long from, long long to) {
+                for (long long p = from; p < to; ++p) out[static_cast<std::size_t>(p)] = band_of(v.real(p), d);
+            });
         }
         std::vector<Field::At> out;
         for (std::size_t j : group) out.push_back(m.quantities[j].bands.field.in(a));
         const std::size_t corner_stride = first.bands.corner_stride;
-        for (int e = 0; e < numel; ++e) {
-            const int* nodes = connect + static_cast<long long>(g.nodes_per_element) * e;
-            for (int c = 0; c < g.corners; ++c) {
-                const std::size_t p = static_cast<std::size_t>(m.point(nodes, c));
-                for (std::size_t gi = 0; gi < group.size(); ++gi) {
-                    char* record = reinterpret_cast<char*>(&out[gi].integer(e));
-                    *reinterpret_cast<int*>(record + c * corner_stride) = point_band[gi][p];
+        parallel_for(numel, [&](int, long long from, long long to) {
+            for (long long e = from; e < to; ++e) {
+                const int* nodes = connect + static_cast<long long>(g.nodes_per_element) * e;
+                for (int c = 0; c < g.corners; ++c) {
+                    const std::size_t p = static_cast<std::size_t>(m.point(nodes, c));
+                    for (std::size_t gi = 0; gi < group.size(); ++gi) {
+                        char* record = reinterpret_cast<char*>(&out[gi].integer(e));
+                        *reinterpret_cast<int*>(record + c * corner_stride) = point_band[gi][p];
+                    }
                 }
             }
-        }
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "brick/brick_gr/brmodel.h"
 #include "tetra/tetra_gr/temodel.h"
 #include "wedge/wedge_gr/wemodel.h"
+#include "common/parallel.h"
 #include "common/viewer_state.h"
 #include "tests/support/test_files.h"
 
@@ -186,6 +187,46 @@ TEST(FaceNormalsScale, UnchangedByAUniformScale)
         EXPECT_NEAR(a.face[k].x, b.face[k].x, 1e-12);
         EXPECT_NEAR(a.face[k].y, b.face[k].y, 1e-12);
         EXPECT_NEAR(a.face[k].z, b.face[k].z, 1e-12);
+    }
+}
+
+// A model large enough that its elements are split over the cores: every
+// element gets the normals it gets alone, and each collapsed one is
+// reported once, whichever part it falls in.
+TEST(FaceNormalsLarge, SplitOverCoresAsOneByOne)
+{
+    viewer_state_reset();
+    const int n = 4 * static_cast<int>(viewer::kParallelFrom) + 7;
+    numel = n;
+    numnp = 8 * n;
+    std::vector<int> conn(8 * static_cast<std::size_t>(n));
+    std::vector<double> xyz(3 * static_cast<std::size_t>(numnp));
+    const std::vector<int> collapsed = {0, 1, n / 3, n / 2 + 1, n - 1};
+    for (int e = 0; e < n; ++e)
+        for (int j = 0; j < 8; ++j) {
+            conn[8 * e + j] = 8 * e + j;
+            // A brick sheared a little more at every element.
+            const V& c = kUnitCube[j];
+            xyz[3 * (8 * e + j)] = c.x + e + 1e-6 * e * c.z;
+            xyz[3 * (8 * e + j) + 1] = c.y;
+            xyz[3 * (8 * e + j) + 2] = c.z;
+        }
+    for (int e : collapsed) conn[8 * e + 7] = conn[8 * e + 6];   // two triangles hold both
+    std::vector<brick::NORM> got(static_cast<std::size_t>(n));
+    const std::string out =
+        ktest::capture_stdout([&] { EXPECT_EQ(brnormal_vectors(conn.data(), xyz.data(), got.data()), 1); });
+    std::string expected;
+    for (std::size_t i = 0; i < 2 * collapsed.size(); ++i) expected += "zero length vector\n";
+    EXPECT_EQ(out, expected);
+    numel = 1;
+    for (int e : {0, 1, n / 4, n / 3, n / 2, n / 2 + 1, 3 * n / 4, n - 2, n - 1}) {
+        brick::NORM one{};
+        ktest::capture_stdout([&] { brnormal_vectors(conn.data() + 8 * e, xyz.data(), &one); });
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_EQ(got[static_cast<std::size_t>(e)].face[k].x, one.face[k].x) << e << " " << k;
+            EXPECT_EQ(got[static_cast<std::size_t>(e)].face[k].y, one.face[k].y) << e << " " << k;
+            EXPECT_EQ(got[static_cast<std::size_t>(e)].face[k].z, one.face[k].z) << e << " " << k;
+        }
     }
 }
 
