@@ -265,10 +265,19 @@ void collect_segments(const Frame& f, const HiddenFaces& hidden, Segments& out, 
     const Shape& s = f.s;
     out.clear();
     if (!Outline_flag) return;
+    // The points on the faces that show: a segment of a face left out can
+    // be drawn by a face that shows only when both its ends are such points.
+    const std::size_t points = static_cast<std::size_t>(f.g.points_per_node) * static_cast<std::size_t>(numnp);
+    std::vector<unsigned char> shown[2];
     std::size_t drawings = 0;
-    f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int*, const int*) {
-        for (int l = 0; l < s.nloop; ++l)
-            if (!hidden.loop_hidden(pass, e, l)) drawings += static_cast<std::size_t>(s.loop_len[l]);
+    f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int*) {
+        if (shown[pass].empty()) shown[pass].assign(points, 0);
+        for (int l = 0; l < s.nloop; ++l) {
+            if (hidden.loop_hidden(pass, e, l)) continue;
+            drawings += static_cast<std::size_t>(s.loop_len[l]);
+            for (int v = 0; v < s.loop_len[l]; ++v)
+                shown[pass][static_cast<std::size_t>(f.m.point(nodes, s.loop[l][v]))] = 1;
+        }
     });
     collector.start(drawings);
     f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int*) {
@@ -278,9 +287,11 @@ void collect_segments(const Frame& f, const HiddenFaces& hidden, Segments& out, 
         for (int l = 0; l < s.nloop; ++l) {
             const bool shows = !hidden.loop_hidden(pass, e, l);
             const int len = s.loop_len[l];
-            for (int v = 0; v < len; ++v)
-                collector.add(pass, f.m.point(nodes, s.loop[l][v]), f.m.point(nodes, s.loop[l][(v + 1) % len]), e,
-                              shows);
+            for (int v = 0; v < len; ++v) {
+                const int a = f.m.point(nodes, s.loop[l][v]), b = f.m.point(nodes, s.loop[l][(v + 1) % len]);
+                if (shows || (shown[pass][static_cast<std::size_t>(a)] && shown[pass][static_cast<std::size_t>(b)]))
+                    collector.add(pass, a, b, e, shows);
+            }
         }
     });
     collector.finish(out);
