@@ -2,12 +2,15 @@
 // (default 50), unlit and lit, against the floor of drawing the same
 // triangles from one vertex array. Run under a display (scripts/with-xvfb).
 //
-//   draw_bench [N] [frames]
+//   draw_bench [N] [frames] [window size]
 //
 // Prints the median time of a frame for: the viewer's drawing while the
 // model turns (arrays kept), the first frame after a change (arrays built),
-// the one-primitive-at-a-time drawing (used when colours blend), and the
-// floor; and the ratios to the floor.
+// the one-primitive-at-a-time drawing of every face (used when colours
+// blend), the all-faces floor (every element's triangles from one vertex
+// array, no outlines) and the outside floor (the outer faces' triangles and
+// their edges, width 2, from vertex arrays); and the ratios to the
+// all-faces floor.
 #include <GL/freeglut.h>
 
 #include <algorithm>
@@ -88,24 +91,49 @@ void make_block(int n)
     color_choice = 10;
 }
 
-// The floor: the same triangles, the same colours and normals, one array.
+// A floor: triangles with their colours and normals, and lines, drawn from
+// vertex arrays.
 struct Floor {
-    std::vector<float> pos, col, nrm;
-    void build()
+    std::vector<float> pos, col, nrm, lines;
+    void add_triangle(int e, int k)
     {
         const viewer::Shape& s = brick::brick_model().shape;
+        const brick::XYZF_GR& f = brick::norm[e].face[k];
+        for (int v = 0; v < 3; ++v) {
+            const int j = s.tri[k][v];
+            const double* p = coord + 3 * connecter[8 * e + j];
+            pos.insert(pos.end(), {float(p[0]), float(p[1]), float(p[2])});
+            const GLfloat* c = MeshColor[brick::stress_color[e].pt[j].xx];
+            col.insert(col.end(), c, c + 4);
+            nrm.insert(nrm.end(), {float(f.x), float(f.y), float(f.z)});
+        }
+    }
+    // Every triangle of every element.
+    void all_faces()
+    {
         for (int e = 0; e < numel; ++e)
-            for (int k = 0; k < s.ntri; ++k) {
-                const brick::XYZF_GR& f = brick::norm[e].face[k];
-                for (int v = 0; v < 3; ++v) {
-                    const int j = s.tri[k][v];
-                    const double* p = coord + 3 * connecter[8 * e + j];
-                    pos.insert(pos.end(), {float(p[0]), float(p[1]), float(p[2])});
-                    const GLfloat* c = MeshColor[brick::stress_color[e].pt[j].xx];
-                    col.insert(col.end(), c, c + 4);
-                    nrm.insert(nrm.end(), {float(f.x), float(f.y), float(f.z)});
-                }
+            for (int k = 0; k < 12; ++k) add_triangle(e, k);
+    }
+    // The triangles of the faces on the block's outside (no neighbour
+    // beyond them), and each of their four edges.
+    void outside(int n)
+    {
+        const viewer::Shape& s = brick::brick_model().shape;
+        for (int e = 0; e < numel; ++e) {
+            const int i = e % n, j = (e / n) % n, k = e / (n * n);
+            // Loops: 0 bottom, 1 front (y = 0), 2 x + 1, 3 back, 4 x side, 5 top.
+            const bool out[6] = {k == 0, j == 0, i == n - 1, j == n - 1, i == 0, k == n - 1};
+            for (int l = 0; l < 6; ++l) {
+                if (!out[l]) continue;
+                add_triangle(e, 2 * l);
+                add_triangle(e, 2 * l + 1);
+                for (int v = 0; v < 4; ++v)
+                    for (int c : {s.loop[l][v], s.loop[l][(v + 1) % 4]}) {
+                        const double* p = coord + 3 * connecter[8 * e + c];
+                        lines.insert(lines.end(), {float(p[0]), float(p[1]), float(p[2])});
+                    }
             }
+        }
     }
     void draw(bool lit) const
     {
@@ -127,9 +155,15 @@ struct Floor {
         }
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(pos.size() / 3));
         glDisable(GL_COLOR_MATERIAL);
-        glDisableClientState(GL_VERTEX_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
         glDisableClientState(GL_NORMAL_ARRAY);
+        if (!lines.empty()) {
+            glColor4fv(black);
+            glLineWidth(2);
+            glVertexPointer(3, GL_FLOAT, 0, lines.data());
+            glDrawArrays(GL_LINES, 0, GLsizei(lines.size() / 3));
+        }
+        glDisableClientState(GL_VERTEX_ARRAY);
         glutSwapBuffers();
     }
 };
@@ -156,18 +190,25 @@ int main(int argc, char** argv)
 {
     const int n = argc > 1 ? std::atoi(argv[1]) : 50;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 7;
+    const int size = argc > 3 ? std::atoi(argv[3]) : 320;
+    if (n < 1 || frames < 1 || size < 16) {
+        std::fprintf(stderr, "usage: draw_bench [N] [frames] [window size]\n");
+        return 2;
+    }
     std::printf("building a block of %d^3 = %d bricks...\n", n, n * n * n);
     std::fflush(stdout);
     make_block(n);
     glutInit(&argc, argv);
-    glutInitWindowSize(320, 320);
+    glutInitWindowSize(size, size);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
     glutCreateWindow("KORVAT");
-    MeshReshape(320, 320);
+    MeshReshape(size, size);
     xAngle = -30;
-    Floor floor;
-    floor.build();
-    std::printf("%d triangles and %d outline loops a frame, window 320 x 320, renderer %s\n", numel * 12, numel * 6,
+    Floor all, outside;
+    all.all_faces();
+    outside.outside(n);
+    std::printf("%d triangles and %d outline loops in the model, %zu triangles outside, window %d x %d, renderer %s\n",
+                numel * 12, numel * 6, outside.pos.size() / 9, size, size,
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     for (int lit = 0; lit < 2; ++lit) {
         Render_flag = lit;
@@ -183,11 +224,12 @@ int main(int argc, char** argv)
         viewer::exact_drawing = true;
         const double exact = time_frames(std::max(3, frames / 2), nothing, brMeshDisplay);
         viewer::exact_drawing = false;
-        const double base = time_frames(frames, nothing, [&] { floor.draw(lit); });
+        const double base = time_frames(frames, nothing, [&] { all.draw(lit); });
+        const double skin = time_frames(frames, nothing, [&] { outside.draw(lit); });
         std::printf(
-            "%s: turning %.3f s, after a change %.3f s, one primitive at a time %.3f s, floor %.3f s; "
-            "turning / floor %.2f, after a change / floor %.2f\n",
-            lit ? "lit  " : "unlit", turning, changed, exact, base, turning / base, changed / base);
+            "%s: turning %.4f s, after a change %.4f s, one primitive at a time %.4f s, floor %.4f s, outside %.4f s; "
+            "turning / floor %.3f, after a change / floor %.3f, outside / floor %.3f\n",
+            lit ? "lit  " : "unlit", turning, changed, exact, base, skin, turning / base, changed / base, skin / base);
     }
     return 0;
 }

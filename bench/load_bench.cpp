@@ -18,29 +18,14 @@
 #include <sys/resource.h>
 
 #include "brick/brick/brglobals.h"
-#include "brick/brick/brstruct.h"
 #include "brick/brick_gr/brmodel.h"
+#include "bench/model_bytes.h"
 #include "common/read_sequence.h"
 #include "common/echo.h"
 #include "common/prompt.h"
 #include "common/viewer_state.h"
 
 namespace {
-
-// The model's arrays: doubles 2(sdof + dof), ints 9e + n + 2 + dof, XYZI
-// n + 2, SDIM 2n, materials, ISTRESS and ISTRAIN e each, NORM 2e with both
-// files (else e), XYZF twice the loads.
-long long model_bytes(long long e, long long n, long long m, bool both, long long loads)
-{
-    using namespace brick;
-    const long long sdof = 3 * n, dofs = 3 * n;
-    return 2 * (sdof + dofs) * static_cast<long long>(sizeof(double)) +
-           (9 * e + n + 2 + dofs) * static_cast<long long>(sizeof(int)) +
-           (n + 2) * static_cast<long long>(sizeof(XYZI)) + 2 * n * static_cast<long long>(sizeof(SDIM)) +
-           m * static_cast<long long>(sizeof(MATL)) + e * static_cast<long long>(sizeof(ISTRESS)) +
-           e * static_cast<long long>(sizeof(ISTRAIN)) + (both ? 2 : 1) * e * static_cast<long long>(sizeof(NORM)) +
-           2 * loads * static_cast<long long>(sizeof(XYZF));
-}
 
 // Phase timing: a copy of the brick's steps whose hooks note the time at
 // their entry and exit; the phases are the spans between these marks (the
@@ -124,7 +109,7 @@ int main(int argc, char** argv)
 
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);
-    const long long model = model_bytes(numel, numnp, nmat, input_flag && post_flag, *brick::bc.num_force);
+    const long long model = bench::model_bytes(numel, numnp, nmat, input_flag && post_flag, *brick::bc.num_force);
     std::fprintf(stderr, "ours time_s=%.3f maxrss_kb=%ld model_kb=%lld numel=%d numnp=%d loads=%d files=%d%d\n", t,
                  ru.ru_maxrss, model / 1024, numel, numnp, *brick::bc.num_force, input_flag, post_flag);
     if (phases) {

@@ -5,6 +5,9 @@
 # then runs each reader (and the floor: the cheapest hand parser, no echo)
 # RUNS times, alternating, each run in its own process
 # with the echo going to /dev/null, and prints the medians and the ratios.
+# Then the whole start-up RUNS times, under a virtual display of its own
+# each: from the typed name to the first picture, and the peak memory with
+# the windows open.
 #
 #   bench/run_load.sh [N [RUNS]]        default N = 100, RUNS = 5
 #
@@ -20,7 +23,7 @@ runs=${2:-5}
 build=${KORVAT_BENCH_BUILD:-$(mktemp -d "${TMPDIR:-/tmp}/korvat-bench-build.XXXXXX")}
 [ -n "${KORVAT_BENCH_BUILD:-}" ] || trap 'rm -rf "$build"' EXIT
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAT_TESTS=OFF >/dev/null
-cmake --build "$build" --target gen_brick fscanf_reader floor_reader load_bench >/dev/null
+cmake --build "$build" --target gen_brick fscanf_reader floor_reader load_bench first_picture_bench >/dev/null
 bin=$build/bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvat-load.XXXXXX")
@@ -61,5 +64,15 @@ echo "median peak RSS: ours ${rss_ours} kB, fscanf ${rss_fscanf} kB; model array
 awk -v a="$t_fscanf" -v b="$t_ours" 'BEGIN {printf "time fscanf / ours: %.2f (target >= 3)\n", a / b}'
 awk -v a="$t_ours" -v b="$t_floor" 'BEGIN {printf "time ours / floor: %.2f (target <= 2.5)\n", a / b}'
 awk -v a="$rss_ours" -v b="$model" 'BEGIN {printf "peak RSS ours / model arrays: %.3f (target <= 1.3)\n", a / b}'
+
+: >first.txt
+for i in $(seq "$runs"); do
+  "$root/scripts/with-xvfb" --new "$bin/first_picture_bench" block 2>>first.txt >/dev/null
+done
+t_first=$(field picture_s <first.txt | median)
+rss_first=$(field maxrss_kb <first.txt | median)
+echo "times to the first picture (s): $(field picture_s <first.txt | tr '\n' ' ')"
+echo "median time to the first picture: ${t_first} s (of which the read path $(field read_s <first.txt | median) s)"
+awk -v a="$rss_first" -v b="$model" 'BEGIN {printf "peak RSS with the windows open / model arrays: %.3f (target <= 1.5)\n", a / b}'
 echo "phases of one more run of ours:"
 "$bin/load_bench" --phases block 2>&1 >/dev/null | sed -n '2,$p'
