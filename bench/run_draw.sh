@@ -33,7 +33,7 @@ for size in 320 1000; do
     rows=$(grep "^$mode" "$out")
     for what in "turning" "after a change" "one primitive at a time" "floor" "outside"; do
       printf '%s %s: median %s s\n' "$mode" "$what" \
-        "$(echo "$rows" | sed -n "s/.*[ :] $what \([0-9.]*\) s.*/\1/p" | median)"
+        "$(echo "$rows" | sed -n "s/.*[,:] $what \([0-9.]*\) s.*/\1/p" | median)"
     done
     for ratio in "turning" "after a change" "outside"; do
       printf '%s %s / floor: median %s (runs: %s)\n' "$mode" "$ratio" \
