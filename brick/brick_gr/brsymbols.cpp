@@ -3,91 +3,36 @@
 // the node), and a line from each loaded node back along its load (red
 // point on the node).
 #include "brick/brick_gr/brsymbols.h"
-#include "common/viewer_state.h"
-#include "common_gr/color_gr.h"
+
+#include "common_gr/symbols.h"
 
 namespace {
 
-const GLfloat kSymbolMaterial[4] = {0.5f, 0.0f, 0.0f, 1.0f};
-
-inline void vertex(const double* p)
-{
-    glVertex3f(static_cast<GLfloat>(p[0]), static_cast<GLfloat>(p[1]), static_cast<GLfloat>(p[2]));
-}
-
-void material()
-{
-    glMaterialfv(GL_FRONT, GL_AMBIENT, kSymbolMaterial);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, kSymbolMaterial);
-    glLineWidth(4);
-}
-
 void disp_symbols(const brick::BOUND& bc, const double* coord)
 {
-    const double L = AxisLength_max;
-    const int count[3] = {bc.num_fix->x, bc.num_fix->y, bc.num_fix->z};
-    GLfloat* colour[3] = {white, grey, black};
-    material();
-    glBegin(GL_LINES);
-    for (int d = 0; d < 3; ++d) {
-        glColor4fv(colour[d]);
-        for (int k = 0; k < count[d]; ++k) {
-            const int n = d == 0 ? bc.fix[k].x : d == 1 ? bc.fix[k].y : bc.fix[k].z;
-            const double* p = coord + 3 * n;
-            double q[3] = {p[0], p[1], p[2]};
-            q[d] -= L;
-            vertex(p);
-            vertex(q);
-        }
-    }
-    glEnd();
-    glPointSize(8);
-    glBegin(GL_POINTS);
-    glColor4fv(blue);
-    for (int d = 0; d < 3; ++d)
-        for (int k = 0; k < count[d]; ++k) {
-            const int n = d == 0 ? bc.fix[k].x : d == 1 ? bc.fix[k].y : bc.fix[k].z;
-            vertex(coord + 3 * n);
-        }
-    glEnd();
+    using brick::XYZI;
+    const viewer::IntColumn lists[3] = {viewer::column(bc.fix, &XYZI::x), viewer::column(bc.fix, &XYZI::y),
+                                        viewer::column(bc.fix, &XYZI::z)};
+    const int counts[3] = {bc.num_fix->x, bc.num_fix->y, bc.num_fix->z};
+    viewer::fixed_symbols(viewer::Points{coord, 3, nullptr}, lists, counts, 3);
 }
 
 void force_symbols(const brick::BOUND& bc, const double* coord, const brick::XYZF* force_vec)
 {
-    material();
-    glBegin(GL_LINES);
-    glColor4fv(white);
-    for (int i = 0; i < *bc.num_force; ++i) {
-        vertex(coord + 3 * bc.force[i]);
-        glVertex3f(static_cast<GLfloat>(force_vec[i].x), static_cast<GLfloat>(force_vec[i].y),
-                   static_cast<GLfloat>(force_vec[i].z));
-    }
-    glEnd();
-    glPointSize(8);
-    glBegin(GL_POINTS);
-    glColor4fv(red);
-    for (int i = 0; i < *bc.num_force; ++i) vertex(coord + 3 * bc.force[i]);
-    glEnd();
+    viewer::load_symbols(viewer::Points{coord, 3, nullptr}, bc.force, *bc.num_force,
+                         reinterpret_cast<const double*>(force_vec), 3);
 }
 
 }   // namespace
 
 void brdisp_vectors0(GLuint displaylistnum, brick::BOUND bc, double* coord0)
 {
-    glNewList(displaylistnum, GL_COMPILE);
-    glPushAttrib(GL_LIGHTING_BIT);
-    disp_symbols(bc, coord0);
-    glPopAttrib();
-    glEndList();
+    viewer::symbol_list(displaylistnum, [&] { disp_symbols(bc, coord0); });
 }
 
 void brforce_vectors0(GLuint displaylistnum, brick::BOUND bc, double* coord0, brick::XYZF* force_vec)
 {
-    glNewList(displaylistnum, GL_COMPILE);
-    glPushAttrib(GL_LIGHTING_BIT);
-    force_symbols(bc, coord0, force_vec);
-    glPopAttrib();
-    glEndList();
+    viewer::symbol_list(displaylistnum, [&] { force_symbols(bc, coord0, force_vec); });
 }
 
 void brdisp_vectors(brick::BOUND bc, double* coord)
