@@ -9,6 +9,8 @@
 
 #include <GL/gl.h>
 
+#include <type_traits>
+
 #include "common/points.h"
 #include "common/reader.h"
 
@@ -19,6 +21,29 @@ void fixed_symbols(const Points& p, const IntColumn* lists, const int* counts, i
 // The k-th of `count` loaded nodes, loaded[k], has its tail at tails[dims
 // k ..] (dims 2: at z 0).
 void load_symbols(const Points& p, const int* loaded, int count, const double* tails, int dims);
+
+// The same for a family's boundary record bc, whose fix and num_fix
+// records hold one int a direction (x, y and, with dims 3, z), on points
+// of `dims` coordinates (coord), with load tails of `dims` doubles.
+template <class Bound>
+void boundary_fixed_symbols(const Bound& bc, const double* coord, int dims)
+{
+    using Slots = std::remove_pointer_t<decltype(bc.fix)>;
+    static_assert(sizeof(Slots) >= 2 * sizeof(int), "a slot of ints per direction");
+    IntColumn lists[3];
+    int counts[3] = {0, 0, 0};
+    for (int d = 0; d < dims && d < 3; ++d) {
+        lists[d] = IntColumn{reinterpret_cast<int*>(bc.fix) + d, sizeof(Slots)};
+        counts[d] = reinterpret_cast<const int*>(bc.num_fix)[d];
+    }
+    fixed_symbols(Points{coord, dims, nullptr}, lists, counts, dims);
+}
+template <class Bound, class Tail>
+void boundary_load_symbols(const Bound& bc, const double* coord, const Tail* tails, int dims)
+{
+    static_assert(sizeof(Tail) >= 2 * sizeof(double), "a tail of doubles");
+    load_symbols(Points{coord, dims, nullptr}, bc.force, *bc.num_force, reinterpret_cast<const double*>(tails), dims);
+}
 
 // Compiles draw() into `list`, the lighting attributes kept around it.
 template <class Draw>
