@@ -110,9 +110,7 @@ inline const char* const kPanelPost =
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
-    ktest::ScopedChdir cd(dir.path());
-    ktest::ScopedPromptInput in(answers);
-    return ktest::capture_stdout([&] { viewer::read_model(quad::quad_model(), reload); });
+    return ktest::run_in(dir, answers, [&] { viewer::read_model(quad::quad_model(), reload); });
 }
 
 // A fresh viewer state before each test, and a directory for the files.

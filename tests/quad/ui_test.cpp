@@ -170,8 +170,10 @@ TEST_F(QuadUiTest, QuantityHighlights)
         color_choice = c.code;
         refresh();
         EXPECT_EQ(Color_flag[c.line], 1);
-        for (int line = 29; line <= 44; ++line)
-            if (line != c.line) EXPECT_EQ(Color_flag[line], 0) << line;
+        for (int line = 29; line <= 44; ++line) {
+            if (line == c.line) continue;
+            EXPECT_EQ(Color_flag[line], 0) << line;
+        }
         bool left = false, right = false;
         viewer::lit_cells(v, c.line, left, right);
         EXPECT_EQ(left, c.left);

@@ -52,11 +52,7 @@ protected:
         return ktest::feedback([] { qdMeshDisplay(); });
     }
 
-    static bool at(const FbVertex& v, double x, double y, double z = 0.0)
-    {
-        const auto p = ktest::project(x, y, z);
-        return std::fabs(v.x - p[0]) < 0.01 && std::fabs(v.y - p[1]) < 0.01 && std::fabs(v.z - p[2]) < 1e-5;
-    }
+    static bool at(const FbVertex& v, double x, double y) { return ktest::projects_to(v, x, y, 0.0); }
     static bool deformed(const FbVertex& v, int n) { return at(v, coord[2 * n], coord[2 * n + 1]); }
     static bool undeformed(const FbVertex& v, int n) { return at(v, coord0[2 * n], coord0[2 * n + 1]); }
 
