@@ -136,6 +136,15 @@ TEST_F(QuadTest, RescaledPanel)
     ktest::capture_stdout([] { qdReGetparameter(); });
     EXPECT_NEAR(min_Uy, -0.0065e-3, 1e-18);
     EXPECT_DOUBLE_EQ(max_stress.xx, 30.0);
+
+    // A file that breaks off in the Uy row: Ux is taken and divided, Uy
+    // keeps its display units, not divided a second time.
+    dir.write("qdview.dat", view.substr(0, view.find("displacement Uy") + 20));
+    min_Ux = 0;
+    min_Uy = -1e-6;
+    ktest::capture_stdout([] { qdReGetparameter(); });
+    EXPECT_NEAR(min_Ux, -0.002e-3, 1e-18);
+    EXPECT_DOUBLE_EQ(min_Uy, -1e-6);
 }
 
 // The re-read's echo: the result title "el. gauss pt." and two blanks
