@@ -9,6 +9,7 @@ int read_body(TextFile& f, const Body& b)
 {
     Reader r(f);
     echo_counts(" modes:", nmode, " dof:", dof);
+    if (b.after_counts) b.after_counts();
 
     // Lists not reached because of a bad file stay closed and empty.
     for (int d = 0; d < b.lists; ++d) {

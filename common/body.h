@@ -26,6 +26,9 @@ struct PrescribedList {
 };
 
 struct Body {
+    // What the family echoes after the count line's echo; nullptr: nothing.
+    void (*after_counts)() = nullptr;
+
     // Materials: the echo after "material (%3d)", the constants (their names
     // for messages, the members of the material records they go to), and
     // the echo after the last of them.

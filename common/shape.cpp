@@ -19,4 +19,18 @@ Shape hexahedron_shape()
     return s;
 }
 
+Shape quadrilateral_shape()
+{
+    Shape s;
+    s.ntri = 2;
+    const int tri[2][3] = {{1, 0, 2}, {3, 2, 0}};
+    for (int k = 0; k < 2; ++k)
+        for (int v = 0; v < 3; ++v) s.tri[k][v] = tri[k][v];
+    s.nloop = 1;
+    s.loop_len[0] = 4;
+    const int loop[4] = {3, 2, 1, 0};
+    for (int v = 0; v < 4; ++v) s.loop[0][v] = loop[v];
+    return s;
+}
+
 }   // namespace viewer

@@ -25,6 +25,10 @@ struct Shape {
 // counter-clockwise seen from outside.
 Shape hexahedron_shape();
 
+// Four corners c0 c1 c2 c3 of a plane element: two triangles, c1 c0 c2 and
+// c3 c2 c0 (the diagonal from c0 to c2 shared), and one loop c3 c2 c1 c0.
+Shape quadrilateral_shape();
+
 }   // namespace viewer
 
 #endif

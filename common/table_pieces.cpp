@@ -22,7 +22,7 @@ void take_xyz_counts(const int* c)
     dof = sdof = 3 * numnp;
 }
 
-Quantity xyz_displacement(int d, int u, int u_color, int div_x)
+Quantity xyz_displacement(int d, int u, int u_color, int div_x, int dof_per_node)
 {
     static double* const mins[3] = {&min_Ux, &min_Uy, &min_Uz};
     static double* const maxs[3] = {&max_Ux, &max_Uy, &max_Uz};
@@ -37,9 +37,9 @@ Quantity xyz_displacement(int d, int u, int u_color, int div_x)
     q.shows = shows[d];
     q.caption = captions[d];
     q.bands.kind = BandKind::Dof;
-    q.bands.field = KORVAT_STRIDED(u_color, int, 3, d);
+    q.bands.field = KORVAT_STRIDED(u_color, int, dof_per_node, d);
     q.values_kind = ValueKind::Dof;
-    q.values = KORVAT_STRIDED(u, double, 3, d);
+    q.values = KORVAT_STRIDED(u, double, dof_per_node, d);
     q.min = mins[d];
     q.max = maxs[d];
     q.del = dels[d];

@@ -15,7 +15,8 @@ namespace viewer {
 
 bool exact_drawing = false;
 
-void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)())
+void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)(),
+                  bool plane_between_symbols)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -31,11 +32,12 @@ void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdr
         if (Before_flag) glCallList(DispList);
         if (After_flag) disp_vectors();
     }
+    if (plane_between_symbols && CrossSection_flag) CrossSetionPlaneDraw();
     if (AppliedForce_flag) {
         if (Before_flag) glCallList(ForceList);
         if (After_flag) force_vectors();
     }
-    if (CrossSection_flag) CrossSetionPlaneDraw();
+    if (!plane_between_symbols && CrossSection_flag) CrossSetionPlaneDraw();
     glLineWidth(2);
     if (Render_flag)
         render();

@@ -17,8 +17,11 @@ namespace viewer {
 
 // The display callback: view transform, axes, the symbols (the lists on the
 // undeformed mesh, disp_vectors and force_vectors on the deformed one), the
-// cross-section planes, the mesh (lit or unlit), axis numbers, swap.
-void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)());
+// cross-section planes, the mesh (lit or unlit), axis numbers, swap. With
+// plane_between_symbols the planes come after the prescribed displacements
+// and before the loads.
+void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)(),
+                  bool plane_between_symbols = false);
 
 // Draws every element for the deformed and the undeformed pass as the flags
 // ask, and the chosen node. Opaque faces drawn from the arrays leave out

@@ -269,6 +269,14 @@ void box_values(int first, const char* const* names, const double* values, int n
     }
 }
 
+void elastic_material_box(double E, double nu, double rho)
+{
+    static const char* const names[3] = {"Emod", "Poisson", "Mass"};
+    const double values[3] = {E, nu, rho};
+    box_values(1, names, values, 3);
+    for (int j = 10; j <= 16; j += 2) put_text(BoxData[j], " ");
+}
+
 namespace {
 
 // ---- The read-out refresh ----

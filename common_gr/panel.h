@@ -31,6 +31,9 @@ void put_text(char (&line)[25], const char* text);
 // Box lines from line `first` on: name k on line first + 2k, its value
 // ("%10.3e ") on the line after it.
 void box_values(int first, const char* const* names, const double* values, int n);
+// The material box of an elastic material: "Emod", "Poisson" and "Mass"
+// with their values on lines 1 to 6, " " on the even lines 10 to 16.
+void elastic_material_box(double E, double nu, double rho);
 
 // Fills ControlText with the panel's rows of two cells; called once at
 // start-up (nothing else resets the texts).

@@ -46,10 +46,7 @@ std::vector<PanelRow> quantity_rows()
 void material_box(int m)
 {
     const MATL& r = matl_crtl[m];
-    static const char* const names[3] = {"Emod", "Poisson", "Mass"};
-    const double values[3] = {r.E, r.nu, r.rho};
-    viewer::box_values(1, names, values, 3);
-    for (int j = 10; j <= 16; j += 2) viewer::put_text(BoxData[j], " ");
+    viewer::elastic_material_box(r.E, r.nu, r.rho);
 }
 
 viewer::Viewer make_brick_viewer()

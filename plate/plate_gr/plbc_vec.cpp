@@ -9,6 +9,7 @@
 
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
+#include "common_gr/symbols.h"
 #include "plate/plate_gr/plate_gr.h"
 
 namespace {
@@ -131,20 +132,12 @@ void force_symbols(const BOUND& bc, const double* coord, const double* zcoord, c
 
 void pldisp_vectors0(int displaylistnum, BOUND bc, double* coord0)
 {
-    glNewList(static_cast<GLuint>(displaylistnum), GL_COMPILE);
-    glPushAttrib(GL_LIGHTING_BIT);
-    disp_symbols(bc, coord0, nullptr);
-    glPopAttrib();
-    glEndList();
+    viewer::symbol_list(static_cast<GLuint>(displaylistnum), [&] { disp_symbols(bc, coord0, nullptr); });
 }
 
 void plforce_vectors0(int displaylistnum, BOUND bc, double* coord0, ZPhiF* force_vec)
 {
-    glNewList(static_cast<GLuint>(displaylistnum), GL_COMPILE);
-    glPushAttrib(GL_LIGHTING_BIT);
-    force_symbols(bc, coord0, nullptr, force_vec);
-    glPopAttrib();
-    glEndList();
+    viewer::symbol_list(static_cast<GLuint>(displaylistnum), [&] { force_symbols(bc, coord0, nullptr, force_vec); });
 }
 
 void pldisp_vectors(BOUND bc, double* coord, double* zcoord)

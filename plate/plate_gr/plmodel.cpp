@@ -195,20 +195,6 @@ long long largest_block(const int* c)
     return most;
 }
 
-viewer::Shape plate_shape()
-{
-    viewer::Shape s;
-    s.ntri = 2;
-    const int tri[2][3] = {{1, 0, 2}, {3, 2, 0}};
-    for (int k = 0; k < 2; ++k)
-        for (int v = 0; v < 3; ++v) s.tri[k][v] = tri[k][v];
-    s.nloop = 1;
-    s.loop_len[0] = 4;
-    const int loop[4] = {3, 2, 1, 0};
-    for (int v = 0; v < 4; ++v) s.loop[0][v] = loop[v];
-    return s;
-}
-
 void carve(bool both)
 {
     const int n = numnp, e = numel;
@@ -273,7 +259,7 @@ viewer::Model make_plate_model()
     m.geometry.dims = 2;
     m.geometry.dof_per_node = 3;
     m.geometry.displacements = 1;   // the deflection; the rotations are not rescaled
-    m.shape = plate_shape();
+    m.shape = viewer::quadrilateral_shape();
 
     m.slots.assign(kSlots, nullptr);
     m.slots[kU] = viewer::current<&U>;

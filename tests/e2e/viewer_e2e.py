@@ -24,6 +24,7 @@ FAMILIES = {
     "thermal": (".obr", "br2view.dat", 8, "brick 2 structural data? "),
     "shell": (".osh", "shview.dat", 4, "shell structural data? "),
     "plate": (".opl", "plview.dat", 4, "plate structural data? "),
+    "quad": (".oqd", "qdview.dat", 4, "quad structural data? "),
 }
 
 # Per family: the lines of its view file, the keys sent before the main
@@ -37,6 +38,7 @@ MAIN_CHECK = {
     "thermal": (39, [], 500),
     "shell": (34, ["bracketright"], 500),
     "plate": (32, ["exclam"], 500),   # moment xx
+    "quad": (27, ["exclam"], 500),   # stress xx
 }
 
 # The label of the view file's first row, when not "displacement Ux".
@@ -132,7 +134,7 @@ def grid_bars(nx, ny, nz):
 def model_elements(family, size):
     if family == "truss":
         return grid_bars(*size)
-    if family in ("shell", "plate"):
+    if family in ("shell", "plate", "quad"):
         return [None] * (size[0] * size[1])
     return block_elements("brick" if family == "thermal" else family, *size)
 
@@ -394,6 +396,60 @@ def write_plate(directory, name, size, post, scale=1.0):
     write_files(directory, name, ".opl", body, post)
 
 
+def write_quad(directory, name, size, post, scale=1.0):
+    """A plane-stress cantilever of nx x ny elements: held along x = 0,
+    loaded down at its free edge, bending down; stress xx from tension at
+    the top of the held edge to compression at its bottom."""
+    nx, ny = size[0], size[1]
+    nodes = plate_nodes(nx, ny, scale)
+    elements = plate_elements(nx, ny)
+    length, middle = nx * scale, ny * scale / 2.0
+
+    def disp(x, y):
+        s = x / scale
+        return (-0.01 * s * (y - middle) / scale, -0.05 * scale * s * s)
+
+    def stress(x, y):
+        return 10.0 * (length - x) * (y - middle) / (scale * scale)
+
+    def body(deformed):
+        out = ["quad %s\n" % name, "%d %d 1 0 1\n" % (len(elements), len(nodes)),
+               "matl no., E modulus, Poisson Ratio, density\n", "0 200000.0 0.3 7.8e-9\n",
+               "el no., connectivity, matl no.\n"]
+        for e, c in enumerate(elements):
+            out.append("%d %s 0\n" % (e, " ".join(str(n) for n in c)))
+        out.append("node no., coordinates\n")
+        for n, (x, y) in enumerate(nodes):
+            d = disp(x, y) if deformed else (0.0, 0.0)
+            out.append("%d %.6f %.6f\n" % (n, x + d[0], y + d[1]))
+        fixed = [n for n, (x, y) in enumerate(nodes) if x == 0.0]
+        for d, axis in enumerate("xy"):
+            out.append("prescribed displacement %s: node  disp value\n" % axis)
+            for n in (range(len(nodes)) if deformed else fixed):
+                out.append("%d %.6e\n" % (n, disp(*nodes[n])[d] if deformed else 0.0))
+            out.append("-10\n")
+        out.append("node with point load and load vector in x,y\n")
+        for n, (x, y) in enumerate(nodes):
+            if x == length:
+                out.append("%d 0.0 -10.0\n" % n)
+        out.append("-10\n")
+        out.append("node no. with stress and stress vector xx,yy,xy\n")
+        if deformed:
+            for n, (x, y) in enumerate(nodes):
+                out.append("%d %.6e 0 %.6e\n" % (n, stress(x, y), -1.0))
+        out.append("-10\n")
+        if deformed:
+            out.append("node no. with principal stress I,II\n-10\n")
+            out.append("node no. with strain and strain vector xx,yy,xy\n")
+            for n, (x, y) in enumerate(nodes):
+                out.append("%d %.6e %.6e 0\n" % (n, stress(x, y) / 2e5, -0.3 * stress(x, y) / 2e5))
+            out.append("-10\n")
+            out.append("node no. with principal strain I,II\n-10\n")
+        return "".join(out)
+
+    write_files(directory, name, ".oqd", body, post)
+
+
 def write_model(directory, name, family, size, post, scale=1.0):
     """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
     if family == "truss":
@@ -404,6 +460,8 @@ def write_model(directory, name, family, size, post, scale=1.0):
         return write_shell_model(directory, name, size, post, scale)
     if family == "plate":
         return write_plate(directory, name, size, post, scale)
+    if family == "quad":
+        return write_quad(directory, name, size, post, scale)
     suffix = FAMILIES[family][0]
     nx, ny, nz = size
     elements = block_elements(family, nx, ny, nz)

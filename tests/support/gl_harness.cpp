@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -488,6 +489,12 @@ std::array<double, 3> project(double x, double y, double z)
     std::array<double, 3> w{};
     gluProject(x, y, z, mv, pr, vp, &w[0], &w[1], &w[2]);
     return w;
+}
+
+bool projects_to(const FbVertex& v, double x, double y, double z)
+{
+    const auto p = project(x, y, z);
+    return std::fabs(v.x - p[0]) < 0.01 && std::fabs(v.y - p[1]) < 0.01 && std::fabs(v.z - p[2]) < 1e-5;
 }
 
 void pixel_projection(double depth)

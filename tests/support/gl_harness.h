@@ -161,6 +161,10 @@ std::vector<FbPrimitive> lines(const std::vector<FbPrimitive>& prims);
 // modelview, projection and viewport (gluProject).
 std::array<double, 3> project(double x, double y, double z);
 
+// Whether feedback vertex v is where object point (x, y, z) projects (to a
+// hundredth of a pixel, and in depth).
+bool projects_to(const FbVertex& v, double x, double y, double z);
+
 // Sets a projection in which window coordinates equal object x and y
 // (0 to the viewport size) and object z from -depth to depth maps to
 // window z 1 to 0; loads an identity modelview.

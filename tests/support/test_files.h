@@ -70,6 +70,14 @@ private:
     std::FILE* own_ = nullptr;
 };
 
+// Runs fn in dir with the prompts answered by answers; everything it prints.
+inline std::string run_in(const TempDir& dir, const std::string& answers, const std::function<void()>& fn)
+{
+    ScopedChdir cd(dir.path());
+    ScopedPromptInput in(answers);
+    return capture_stdout(fn);
+}
+
 }   // namespace ktest
 
 #endif
