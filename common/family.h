@@ -58,8 +58,10 @@ struct Bands {
     std::size_t corner_stride = 0;
 };
 
-// What a quantity's values are indexed by.
-enum class ValueKind { None, Dof, Node, Element };
+// What a quantity's values are indexed by. Corner: one value per element
+// corner, corner c of element e at record corners * e + c (the beam's
+// results at its two ends).
+enum class ValueKind { None, Dof, Node, Element, Corner };
 
 // What the control panel shows under the caption for a code.
 enum class Box { Legend, Material, Node, Element };
@@ -221,6 +223,9 @@ struct Model {
         return geometry.top_from >= 0 && k >= geometry.top_from ? nodes[k - geometry.top_from] + numnp : nodes[k];
     }
 };
+
+// How many records of values a quantity of kind k has in the model now.
+long long value_records(ValueKind k, const Geometry& g);
 
 // ---- Pieces every family's description is made of ----
 
