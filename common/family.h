@@ -160,6 +160,11 @@ struct Model {
     std::vector<Quantity> quantities;
     ViewFileText view_text{};
 
+    // Every step size of the view (pan and zoom in x, y and z) is the
+    // parameter step's plus AxisLength_max, so that a model flat in one
+    // direction still gets a step in it.
+    bool steps_add_axis_length = false;
+
     // Points of two coordinates (geometry.dims 2) lie in the x-y plane: the
     // deformed ones at the z of this array (one per point), nullptr: at 0;
     // the undeformed ones at 0.

@@ -165,6 +165,11 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         view_from_plane_extents();
     else
         view_from_extents();
+    if (m.steps_add_axis_length) {
+        step_sizex += AxisLength_max;
+        step_sizey += AxisLength_max;
+        step_sizez += AxisLength_max;
+    }
 
     RowNodes nodes(m.quantities.size(), {0, 0, 0, 0});
     for (std::size_t i = 0; i < ex.size(); ++i) {
