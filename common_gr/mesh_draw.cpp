@@ -16,6 +16,12 @@ bool exact_drawing = false;
 
 void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)())
 {
+    mesh_display(disp_vectors, force_vectors, nullptr, meshdraw, render);
+}
+
+void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_symbols)(), void (*meshdraw)(),
+                  void (*render)())
+{
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(static_cast<GLfloat>(left_right), static_cast<GLfloat>(up_down), static_cast<GLfloat>(in_out));
@@ -34,6 +40,7 @@ void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdr
         if (Before_flag) glCallList(ForceList);
         if (After_flag) force_vectors();
     }
+    if (more_symbols) more_symbols();
     if (CrossSection_flag) CrossSetionPlaneDraw();
     glLineWidth(2);
     if (Render_flag)

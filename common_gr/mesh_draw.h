@@ -19,6 +19,11 @@ namespace viewer {
 // undeformed mesh, disp_vectors and force_vectors on the deformed one), the
 // cross-section planes, the mesh (lit or unlit), axis numbers, swap.
 void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)());
+// The same with a third kind of symbol after the loads (the beam's
+// distributed loads): more_symbols calls its list and draws its symbols
+// under the family's own flag.
+void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_symbols)(), void (*meshdraw)(),
+                  void (*render)());
 
 // Draws every element for the deformed and the undeformed pass as the flags
 // ask, and the chosen node. A line element (Shape::segment) is one segment
