@@ -617,9 +617,11 @@ def band_pixels(pixels):
     return sum(1 for p in pixels if any(near(p, b) for b in BANDS))
 
 
-def screenshot(viewer, wid, directory, previous_mtime):
-    """Key y until Screen.tga shows a drawn frame (the grey background):
-    the first key may come before the window has drawn anything."""
+def screenshot(viewer, wid, directory, previous_mtime, ready=None):
+    """Key y until Screen.tga shows a drawn frame (the grey background) for
+    which ready(pixels) holds, if given: the first key may come before the
+    window has drawn anything, and a key y that follows other keys at once
+    may be handled before the frame those keys asked for is drawn."""
     shot = os.path.join(directory, "Screen.tga")
     end = time.time() + 60
     while True:
@@ -634,7 +636,8 @@ def screenshot(viewer, wid, directory, previous_mtime):
         time.sleep(0.2)
         previous_mtime = os.stat(shot).st_mtime_ns
         pixels = read_tga(shot)[2]
-        if any(near(p, (128, 128, 128), 2) for p in pixels) or time.time() > end:
+        drawn = any(near(p, (128, 128, 128), 2) for p in pixels) and (ready is None or ready(pixels))
+        if drawn or time.time() > end:
             return shot, previous_mtime
         time.sleep(0.3)
 
@@ -651,7 +654,7 @@ def start(program, directory, name, family):
 def check_lit(v, mesh, d, unlit, mtime):
     """Key r: the lit picture is shaded (not the bands' own colours) and still shows the model."""
     key(mesh, "r")
-    shot, _ = screenshot(v, mesh, d, mtime)
+    shot, _ = screenshot(v, mesh, d, mtime, lambda px: px != unlit)
     lit = read_tga(shot)[2]
     if lit == unlit:
         fail("the picture did not change when drawn lit", v)
@@ -686,7 +689,15 @@ def check_main(program, family):
                 fail("%s does not have the view file's %d lines" % (view_file, view_lines), v)
             for name in keys:
                 key(mesh, name)
-            shot, mtime = screenshot(v, mesh, d, None)
+
+            def shows_keys(px):
+                """What the main check asks of the picture after the keys."""
+                if not keys:
+                    return True
+                if not all(any(near(p, band) for p in px) for band in (BANDS[0], BANDS[7])):
+                    return False
+                return all(sum(1 for p in px if near(p, c, 2)) >= 20 for c in SYMBOL_COLOURS.get(family, []))
+            shot, mtime = screenshot(v, mesh, d, None, shows_keys)
             w, h, px = read_tga(shot)
             if (w, h) != (320, 320):
                 fail("Screen.tga is %dx%d, not 320x320" % (w, h), v)
@@ -708,7 +719,7 @@ def check_main(program, family):
                 check_lit(v, mesh, d, px, mtime)
             for name in COLOUR_KEYS.get(family, []):
                 key(mesh, name)
-                shot, mtime = screenshot(v, mesh, d, mtime)
+                shot, mtime = screenshot(v, mesh, d, mtime, lambda after: after != px)
                 after = read_tga(shot)[2]
                 if band_pixels(after) < least_coloured:
                     fail("after key %s Screen.tga shows the model in no colour bands" % name, v)
@@ -773,7 +784,7 @@ def check_reload(program, family):
                 with open(os.path.join(d, view_file)) as f:
                     return f.read() != view_before
             wait_for("the view file of the second model", reread, 60, v)
-            shot, _ = screenshot(v, mesh, d, mtime)
+            shot, _ = screenshot(v, mesh, d, mtime, lambda after: after != before)
             after = read_tga(shot)[2]
             if after == before:
                 fail("the picture did not change after loading another model", v)
