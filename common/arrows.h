@@ -41,6 +41,31 @@ void arrow_tails(const int* loaded, int count, const double* xyz, const V* offse
     }
 }
 
+// The force and moment symbols of the families whose loads are forces
+// along x, y and z and moments (records of `dof` doubles: x, y, z, then
+// the moments about x, y and so on). offsets: 3 * AxisLength_max * F / |F|
+// and 2 * AxisLength_max * M / |M| for the load (F, M) of the i-th loaded
+// node (force: dof per node); a zero force or moment gives a zero offset.
+void load_offsets(const int* loaded, int count, const double* force, int dof, double* offsets);
+// tails: the i-th loaded node's point in xyz less its offsets, member j
+// from coordinate j % 3 (the moment about x from x, ...).
+void load_tails(const int* loaded, int count, const double* xyz, const double* offsets, int dof, double* tails);
+
+// The same on records of all doubles (XYZPhiF).
+template <class V>
+void load_offsets(const int* loaded, int count, const double* force, V* offsets)
+{
+    static_assert(sizeof(V) % sizeof(double) == 0, "records of doubles");
+    load_offsets(loaded, count, force, sizeof(V) / sizeof(double), reinterpret_cast<double*>(offsets));
+}
+template <class V>
+void load_tails(const int* loaded, int count, const double* xyz, const V* offsets, V* tails)
+{
+    static_assert(sizeof(V) % sizeof(double) == 0, "records of doubles");
+    load_tails(loaded, count, xyz, reinterpret_cast<const double*>(offsets), sizeof(V) / sizeof(double),
+               reinterpret_cast<double*>(tails));
+}
+
 }   // namespace viewer
 
 #endif

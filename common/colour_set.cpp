@@ -11,16 +11,6 @@ namespace viewer {
 
 namespace {
 
-long long count_of(ValueKind k, const Geometry& g)
-{
-    switch (k) {
-    case ValueKind::Dof: return numnp;
-    case ValueKind::Node: return static_cast<long long>(g.points_per_node) * numnp;
-    case ValueKind::Element: return numel;
-    default: return 0;
-    }
-}
-
 bool has_scale(const Quantity& q)
 {
     return q.min && q.max && q.values.valid();
@@ -52,11 +42,24 @@ void colour_set(const Model& m, const Arrays& a, const int* connect)
         const BandKind k = q.bands.kind;
         if (k != BandKind::Dof && k != BandKind::Node && k != BandKind::Element) continue;
         const Field::At v = q.values.in(a), b = q.bands.field.in(a);
-        const long long n = count_of(q.values_kind, g);
+        const long long n = value_records(q.values_kind, g);
         const double* d = bounds[i].data();
         parallel_for(n, [&](int, long long from, long long to) {
             for (long long r = from; r < to; ++r) b.integer(r) = band_of(v.real(r), d);
         });
+    }
+
+    // Bands of values per element corner: each corner from its own value.
+    for (std::size_t i = 0; i < nq; ++i) {
+        const Quantity& q = m.quantities[i];
+        if (!has_scale(q) || q.bands.kind != BandKind::Corner || q.values_kind != ValueKind::Corner) continue;
+        const Field::At v = q.values.in(a), b = q.bands.field.in(a);
+        for (int e = 0; e < numel; ++e) {
+            char* record = reinterpret_cast<char*>(&b.integer(e));
+            for (int c = 0; c < g.corners; ++c)
+                *reinterpret_cast<int*>(record + c * q.bands.corner_stride) =
+                    band_of(v.real(static_cast<long long>(g.corners) * e + c), bounds[i].data());
+        }
     }
 
     // Bands kept per element corner: the corners that share a point share
@@ -66,11 +69,13 @@ void colour_set(const Model& m, const Arrays& a, const int* connect)
     const long long points = static_cast<long long>(g.points_per_node) * numnp;
     for (std::size_t i = 0; i < nq; ++i) {
         const Quantity& first = m.quantities[i];
-        if (done[i] || !has_scale(first) || first.bands.kind != BandKind::Corner) continue;
+        if (done[i] || !has_scale(first) || first.bands.kind != BandKind::Corner ||
+            first.values_kind == ValueKind::Corner)
+            continue;
         std::vector<std::size_t> group;
         for (std::size_t j = i; j < nq; ++j) {
             const Quantity& q = m.quantities[j];
-            if (!done[j] && has_scale(q) && q.bands.kind == BandKind::Corner &&
+            if (!done[j] && has_scale(q) && q.bands.kind == BandKind::Corner && q.values_kind != ValueKind::Corner &&
                 q.bands.field.slot == first.bands.field.slot) {
                 group.push_back(j);
                 done[j] = true;

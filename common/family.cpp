@@ -29,6 +29,17 @@ Points Model::points(bool undeformed) const
     return p;
 }
 
+long long value_records(ValueKind k, const Geometry& g)
+{
+    switch (k) {
+    case ValueKind::Dof: return numnp;
+    case ValueKind::Node: return static_cast<long long>(g.points_per_node) * numnp;
+    case ValueKind::Element: return numel;
+    case ValueKind::Corner: return static_cast<long long>(g.corners) * numel;
+    default: return 0;
+    }
+}
+
 StepMessage problem(const std::string& start, const std::string& reload)
 {
     return {" Problems with " + start + " \n", " Problems with " + reload + " \n"};

@@ -58,8 +58,10 @@ struct Bands {
     std::size_t corner_stride = 0;
 };
 
-// What a quantity's values are indexed by.
-enum class ValueKind { None, Dof, Node, Element };
+// What a quantity's values are indexed by. Corner: one value per element
+// corner, corner c of element e at record corners * e + c (the beam's
+// results at its two ends).
+enum class ValueKind { None, Dof, Node, Element, Corner };
 
 // What the control panel shows under the caption for a code.
 enum class Box { Legend, Material, Node, Element };
@@ -158,6 +160,11 @@ struct Model {
     std::vector<Quantity> quantities;
     ViewFileText view_text{};
 
+    // Every step size of the view (pan and zoom in x, y and z) is the
+    // parameter step's plus AxisLength_max, so that a model flat in one
+    // direction still gets a step in it.
+    bool steps_add_axis_length = false;
+
     // Points of two coordinates (geometry.dims 2) lie in the x-y plane: the
     // deformed ones at the z of this array (one per point), nullptr: at 0;
     // the undeformed ones at 0.
@@ -221,6 +228,9 @@ struct Model {
         return geometry.top_from >= 0 && k >= geometry.top_from ? nodes[k - geometry.top_from] + numnp : nodes[k];
     }
 };
+
+// How many records of values a quantity of kind k has in the model now.
+long long value_records(ValueKind k, const Geometry& g);
 
 // ---- Pieces every family's description is made of ----
 

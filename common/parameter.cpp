@@ -13,28 +13,33 @@ namespace viewer {
 
 namespace {
 
-// The extremes of one quantity with the numbers where they lie.
+// The extremes of one quantity with the numbers where they lie: the node
+// or element, and for values per element corner the corner.
 struct Extremes {
     double* min;
     double* max;
     int node_min = 10000000;
     int node_max = 0;
+    int point_min = 10000000;
+    int point_max = 0;
     void start()
     {
         *min = 1e20;
         *max = -1e20;
-        node_min = 10000000;
-        node_max = 0;
+        node_min = point_min = 10000000;
+        node_max = point_max = 0;
     }
-    void take(double v, int i)
+    void take(double v, int i, int point = 0)
     {
         if (v > *max) {
             *max = v;
             node_max = i;
+            point_max = point;
         }
         if (v < *min) {
             *min = v;
             node_min = i;
+            point_min = point;
         }
     }
 };
@@ -86,16 +91,6 @@ void write_tables(std::FILE* f, const Model& m, const RowNodes& nodes, const cha
     rows_of(m, 3, result_row);
     std::fprintf(f, "\n");
     vf_view_values(f);
-}
-
-long long records(ValueKind k, const Geometry& g)
-{
-    switch (k) {
-    case ValueKind::Dof: return numnp;
-    case ValueKind::Node: return static_cast<long long>(g.points_per_node) * numnp;
-    case ValueKind::Element: return numel;
-    default: return 0;
-    }
 }
 
 }   // namespace
@@ -159,19 +154,28 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         const Quantity& q = m.quantities[i];
         if (!q.min || q.values_kind == ValueKind::Dof || q.values_kind == ValueKind::None) continue;
         const Field::At v = q.values.in(a);
-        const long long count = records(q.values_kind, g);
-        for (long long r = 0; r < count; ++r) ex[i].take(v.real(r), static_cast<int>(r));
+        const long long count = value_records(q.values_kind, g);
+        // Values per corner: element by element, each element's corners in order.
+        const int corners = q.values_kind == ValueKind::Corner && g.corners > 0 ? g.corners : 1;
+        for (long long r = 0; r < count; ++r)
+            ex[i].take(v.real(r), static_cast<int>(r / corners), static_cast<int>(r % corners));
     }
 
     if (planar)
         view_from_plane_extents();
     else
         view_from_extents();
+    if (m.steps_add_axis_length) {
+        step_sizex += AxisLength_max;
+        step_sizey += AxisLength_max;
+        step_sizez += AxisLength_max;
+    }
 
     RowNodes nodes(m.quantities.size(), {0, 0, 0, 0});
     for (std::size_t i = 0; i < ex.size(); ++i) {
-        nodes[i] = {ex[i].node_min, ex[i].node_max, 0, 0};
         const Quantity& q = m.quantities[i];
+        const bool corners = q.values_kind == ValueKind::Corner;
+        nodes[i] = {ex[i].node_min, ex[i].node_max, corners ? ex[i].point_min : 0, corners ? ex[i].point_max : 0};
         if (q.node_min) *q.node_min = ex[i].node_min;
         if (q.node_max) *q.node_max = ex[i].node_max;
     }

@@ -117,7 +117,7 @@ void NumberedText::echo(int v) const
 }
 
 void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl, const char* label,
-                   const char* number, int number_width, int node_width)
+                   const char* number, int number_width, int node_width, int* el_type)
 {
     for (int i = 0; i < count && r.ok(); ++i) {
         int e = 0;
@@ -133,16 +133,29 @@ void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, 
         }
         int m = 0;
         if (!r.index(m, nmat, "material number")) return;
+        int type = 0;
+        if (el_type && !r.integer(type, "element type")) return;
         for (int j = 0; j < nodes; ++j) connect[static_cast<long long>(nodes) * e + j] = node[j];
         el_matl[e] = m;
         echo::text(" with matl ");
         echo::d(m, 3);
+        if (el_type) {
+            el_type[e] = type;
+            echo::text("   and type ");
+            echo::d(type, 3);
+        }
         echo::text("\n");
     }
 }
 
 void read_materials(Reader& r, const RealColumn* values, const char* const* names, int n, const char* text,
                     const char* end)
+{
+    read_materials(r, values, names, n, text, end, nullptr, 0);
+}
+
+void read_materials(Reader& r, const RealColumn* values, const char* const* names, int n, const char* text,
+                    const char* end, const OptionalValue* optional, int n_optional)
 {
     for (int i = 0; i < nmat && r.ok(); ++i) {
         int m = 0;
@@ -158,6 +171,22 @@ void read_materials(Reader& r, const RealColumn* values, const char* const* name
             echo::text(" ");
             echo::e(v[k], 7, 3);
         }
+        for (int k = 0; k < n_optional; ++k) {
+            const OptionalValue& o = optional[k];
+            const TextFile::LineRest rest = r.file().line_rest(true);
+            if (rest == TextFile::LineRest::End) break;
+            o.member[m] = 0.0;
+            if (o.flag.first) o.flag[m] = 0;
+            if (rest == TextFile::LineRest::BlanksEnd) break;
+            echo::text(o.text);
+            double x = 0;
+            if (!r.real(x, o.name)) return;
+            o.member[m] = x;
+            if (o.flag.first) o.flag[m] = 1;
+            echo::text(" ");
+            echo::e(x, 7, 3);
+        }
+        if (n_optional > 0) r.skip_ws();
         echo::text(end);
     }
 }
@@ -246,7 +275,7 @@ void read_prescribed(Reader& r, IntColumn list, int* count, double* values, int 
 }
 
 void read_value_list(Reader& r, int* list, int* count, int limit, double* values, int n, int stride, const char* label,
-                     const ListNames& names)
+                     const ListNames& names, void (*echo_values)(const double* values, int n))
 {
     const char* entry = names.entry;
     int k = 0;
@@ -257,25 +286,32 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
         echo::d(node, 4);
         echo::text(")");
         while (node >= 0) {
-            if (k >= limit) {
+            if (list && k >= limit) {
                 r.fail_at(r.line(), std::string("the ") + names.list + " holds more than " + std::to_string(limit) +
                                         " " + names.units);
                 break;
             }
-            list[k] = node;
+            if (list) list[k] = node;
             bool ok = true;
+            double got[16] = {};
             for (int d = 0; d < n && ok; ++d) {
                 double v = 0;
                 ok = r.real(v, names.value);
                 if (ok) {
                     values[static_cast<long long>(stride) * node + d] = v;
-                    echo::e(v, 14, 6);
-                    echo::text(" ");
+                    if (d < 16) got[d] = v;
+                    if (!echo_values) {
+                        echo::e(v, 14, 6);
+                        echo::text(" ");
+                    }
                 }
             }
             if (!ok) break;
             r.skip_ws();
-            echo::text("\n");
+            if (echo_values)
+                echo_values(got, n);
+            else
+                echo::text("\n");
             echo::text(label);
             ++k;
             node = -1;
@@ -285,8 +321,8 @@ void read_value_list(Reader& r, int* list, int* count, int limit, double* values
             echo::text(")");
         }
     }
-    list[k] = node < 0 ? node : -1;
-    *count = k;
+    if (list) list[k] = node < 0 ? node : -1;
+    if (count) *count = k;
     r.skip_ws();
 }
 

@@ -88,16 +88,34 @@ struct NumberedText {
 // echoed as "connectivity for element (%4d) ", "%4d " each and
 // " with matl %3d\n" (the label's word replaced by `label`, the widths of
 // the element and node numbers by `number_width` and `node_width`).
-// `number` names the record's number in messages.
+// `number` names the record's number in messages. With `el_type`, an
+// element type (any whole number) follows the material number, into
+// el_type[e], and the echo ends " with matl %3d  " " and type %3d\n".
 void read_elements(Reader& r, int count, int capacity, int nodes, int* connect, int* el_matl,
                    const char* label = "connectivity for element (", const char* number = "element number",
-                   int number_width = 4, int node_width = 4);
+                   int number_width = 4, int node_width = 4, int* el_type = nullptr);
 
 // The nmat material records: number, then `n` values into values[0 .. n-1]
 // (named in messages by names[]), echoed as "material (%3d)", `text`,
 // " %7.3e" per value and `end`.
 void read_materials(Reader& r, const RealColumn* values, const char* const* names, int n, const char* text,
                     const char* end);
+
+// A value a material line may end with, after its fixed values. Where the
+// line ends right before it, it and every later one keep what they hold;
+// where only blanks follow, it is cleared (its flag too) and the later ones
+// keep theirs; where a value follows, it is taken, echoed as `text` and
+// " %7.3e", and its flag set. A carriage return before the newline, and
+// tabs right before the line's end, are part of the line's end.
+struct OptionalValue {
+    const char* text;
+    const char* name;   // names it in messages
+    RealColumn member;
+    IntColumn flag;   // first nullptr: none
+};
+// The material records with up to n_optional such values on each line.
+void read_materials(Reader& r, const RealColumn* values, const char* const* names, int n, const char* text,
+                    const char* end, const OptionalValue* optional, int n_optional);
 
 // `count` node records (-1: numnp): a node number below numnp, then `dims`
 // coordinates into coord[dims * node + 0 .. dims-1], echoed as `label`,
@@ -132,9 +150,13 @@ struct ListNames {
 
 // A list of numbers (nodes, or elements: below `limit`), each followed by
 // `n` values into values[stride * number + 0 .. n-1], closed by a negative
-// number; echoed as the label, "(%4d)" and "%14.6e " per value.
+// number; echoed as the label, "(%4d)" and "%14.6e " per value, then "\n"
+// (or, with `echo_values`, that function's echo of the entry's values and
+// its line end). A `list` of nullptr keeps no list and bounds no length
+// (an entry given twice keeps the values of its last line); `count` may be
+// nullptr then.
 void read_value_list(Reader& r, int* list, int* count, int limit, double* values, int n, int stride, const char* label,
-                     const ListNames& names);
+                     const ListNames& names, void (*echo_values)(const double* values, int n) = nullptr);
 
 // A list of node results: node number, then the values of `n` members of
 // that node's record (columns), closed by a negative number; echoed as the

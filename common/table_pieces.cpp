@@ -22,7 +22,7 @@ void take_xyz_counts(const int* c)
     dof = sdof = 3 * numnp;
 }
 
-Quantity xyz_displacement(int d, int u, int u_color, int div_x, int dof_per_node)
+Quantity xyz_displacement(int d, int u, int u_color, int div_x, int stride)
 {
     static double* const mins[3] = {&min_Ux, &min_Uy, &min_Uz};
     static double* const maxs[3] = {&max_Ux, &max_Uy, &max_Uz};
@@ -37,9 +37,9 @@ Quantity xyz_displacement(int d, int u, int u_color, int div_x, int dof_per_node
     q.shows = shows[d];
     q.caption = captions[d];
     q.bands.kind = BandKind::Dof;
-    q.bands.field = KORVAT_STRIDED(u_color, int, dof_per_node, d);
+    q.bands.field = KORVAT_STRIDED(u_color, int, stride, d);
     q.values_kind = ValueKind::Dof;
-    q.values = KORVAT_STRIDED(u, double, dof_per_node, d);
+    q.values = KORVAT_STRIDED(u, double, stride, d);
     q.min = mins[d];
     q.max = maxs[d];
     q.del = dels[d];
@@ -47,6 +47,28 @@ Quantity xyz_displacement(int d, int u, int u_color, int div_x, int dof_per_node
     q.rescaled = true;
     q.block = 1;
     q.label = labels[d];
+    return q;
+}
+
+Quantity phi_rotation(int d, int first, int stride, int u, int u_color, int div)
+{
+    static const char* const shows[3] = {"rotation phi x", "rotation phi y", "rotation phi z"};
+    static const char* const captions[3] = {"Angle X", "Angle Y", "Angle Z"};
+    static const char* const labels[3] = {"angle phi x", "angle phi y", "angle phi z"};
+    static const unsigned char keys[3] = {'[', ']', '\\'};
+    Quantity q;
+    q.code = 22 + d;
+    q.key = keys[d];
+    q.shows = shows[d];
+    q.caption = captions[d];
+    q.bands.kind = BandKind::Dof;
+    q.bands.field = KORVAT_STRIDED(u_color, int, stride, first + d);
+    q.values_kind = ValueKind::Dof;
+    q.values = KORVAT_STRIDED(u, double, stride, first + d);
+    q.div = Field{div + d, sizeof(double), 0};
+    q.block = 1;
+    q.label = labels[d];
+    q.words = 3;
     return q;
 }
 

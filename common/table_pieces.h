@@ -23,11 +23,20 @@ void take_xyz_counts(const int* counts);
 
 // Displacement d (0 x, 1 y, 2 z): code 19 + d, key "0", "-" or "=", caption
 // "disp X", view-file row "displacement Ux" in the node table, held divided
-// by coord_rescale; its values and bands are member d of every
-// dof_per_node in the slots u and u_color, its bounds the nine doubles of
-// slot div_x + d. The family adds its panel line, its select bounds and its
-// highlight flags.
-Quantity xyz_displacement(int d, int u, int u_color, int div_x, int dof_per_node = 3);
+// by coord_rescale; its values and bands are member d of every `stride`
+// (the degrees of freedom of a node) in the slots u and u_color, its bounds
+// the nine doubles of slot div_x + d. The family adds its panel line, its
+// select bounds and its highlight flags.
+Quantity xyz_displacement(int d, int u, int u_color, int div_x, int stride = 3);
+
+// Rotation d (0 phi x, 1 phi y, 2 phi z): code 22 + d, key "[", "]" or
+// "\\", caption "Angle X", view-file row "angle phi x" (three words) in
+// the node table, not rescaled; its values and bands are degree of freedom
+// first + d of every `stride` in the slots u and u_color, its bounds the
+// nine doubles of slot div + d. The family adds where its extremes and
+// band width are kept, its panel line, its select bounds and its highlight
+// flags.
+Quantity phi_rotation(int d, int first, int stride, int u, int u_color, int div);
 
 // The pick of code 30 (material), 31 (node) or 32 (element): its caption,
 // its bands and its box; it sets its jump flag and clears the other two and

@@ -110,16 +110,29 @@ bool TextFile::at_end()
     return pos_ == end_;
 }
 
-TextFile::LineRest TextFile::line_rest()
+TextFile::LineRest TextFile::line_rest(bool tabs_end_line)
 {
-    bool blanks = false;
-    for (std::size_t i = 0;; ++i) {
-        // fill keeps the bytes from pos_ on, so offsets from pos_ stay valid.
+    // fill keeps the bytes from pos_ on, so offsets from pos_ stay valid.
+    auto at = [&](std::size_t i) -> int {
         if (end_ - pos_ < i + 2) fill(i + 2);
-        if (pos_ + i >= end_) break;
-        const char c = buf_[pos_ + i];
-        if (c == '\n' || (c == '\r' && pos_ + i + 1 < end_ && buf_[pos_ + i + 1] == '\n')) break;
-        if (!is_space(c)) return LineRest::More;
+        return pos_ + i < end_ ? static_cast<unsigned char>(buf_[pos_ + i]) : -1;
+    };
+    auto line_end = [&](std::size_t i) {
+        const int c = at(i);
+        return c < 0 || c == '\n' || (c == '\r' && at(i + 1) == '\n');
+    };
+    bool blanks = false;
+    for (std::size_t i = 0; !line_end(i); ++i) {
+        if (tabs_end_line && at(i) == '\t') {
+            std::size_t j = i;
+            while (at(j) == '\t') ++j;
+            if (line_end(j)) break;
+            // Tabs before something else are blanks.
+            blanks = true;
+            i = j - 1;
+            continue;
+        }
+        if (!is_space(static_cast<char>(at(i)))) return LineRest::More;
         blanks = true;
     }
     return blanks ? LineRest::BlanksEnd : LineRest::End;

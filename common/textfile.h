@@ -59,7 +59,8 @@ public:
         BlanksEnd,   // only blanks come before its end
         More,   // something else comes on it
     };
-    LineRest line_rest();
+    // With tabs_end_line, tabs right before the line's end are part of it.
+    LineRest line_rest(bool tabs_end_line = false);
 
     // Reading ahead: mark() remembers where the scanner stands, and rewind()
     // goes back there (the line count too), so that a reader can look at what

@@ -15,8 +15,10 @@ namespace viewer {
 
 bool exact_drawing = false;
 
-void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)(),
-                  bool plane_between_symbols)
+namespace {
+
+void display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_symbols)(), void (*meshdraw)(),
+             void (*render)(), bool plane_between_symbols)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -37,6 +39,7 @@ void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdr
         if (Before_flag) glCallList(ForceList);
         if (After_flag) force_vectors();
     }
+    if (more_symbols) more_symbols();
     if (!plane_between_symbols && CrossSection_flag) CrossSetionPlaneDraw();
     glLineWidth(2);
     if (Render_flag)
@@ -45,6 +48,20 @@ void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdr
         meshdraw();
     if (Axes_flag) AxesNumbers();
     glutSwapBuffers();
+}
+
+}   // namespace
+
+void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)(),
+                  bool plane_between_symbols)
+{
+    display(disp_vectors, force_vectors, nullptr, meshdraw, render, plane_between_symbols);
+}
+
+void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_symbols)(), void (*meshdraw)(),
+                  void (*render)())
+{
+    display(disp_vectors, force_vectors, more_symbols, meshdraw, render, false);
 }
 
 namespace {

@@ -22,6 +22,11 @@ namespace viewer {
 // and before the loads.
 void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*meshdraw)(), void (*render)(),
                   bool plane_between_symbols = false);
+// The same with a third kind of symbol after the loads (the beam's
+// distributed loads): more_symbols calls its list and draws its symbols
+// under the family's own flag.
+void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_symbols)(), void (*meshdraw)(),
+                  void (*render)());
 
 // Draws every element for the deformed and the undeformed pass as the flags
 // ask, and the chosen node. Opaque faces drawn from the arrays leave out

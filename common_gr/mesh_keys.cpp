@@ -206,7 +206,10 @@ void mesh_keys(const Viewer& v, unsigned char key)
         if (k.key != key) continue;
         known = true;
         if (k.toggle) *k.toggle = 1 - *k.toggle;
-        if (k.jump) jump(*k.jump, v.choices_set_solid);
+        if (k.jump) {
+            if (v.pick_hides) *v.pick_hides = 0;
+            jump(*k.jump, v.choices_set_solid);
+        }
         if (k.act) k.act(v);
     }
     closing_rule();

@@ -43,6 +43,7 @@ const Stepper kMaterialStepper = {&material_pick, &matl_choicef};
 
 void step(const Viewer& v, const Stepper& s, bool next)
 {
+    if (v.pick_hides) *v.pick_hides = 0;
     step_pick(*s.pick, *s.half_step, next, v.choices_set_solid);
 }
 
@@ -422,7 +423,14 @@ void readout_refresh(const Viewer& v)
         if (in_range(matl_choice, nmat) && v.material_box) v.material_box(matl_choice);
         break;
     case Box::Node: node_box(m, v.blank_box_lines); break;
-    case Box::Element: element_box(m.geometry.nodes_per_element, v.blank_box_lines); break;
+    case Box::Element:
+        if (!v.element_box) {
+            element_box(m.geometry.nodes_per_element, v.blank_box_lines);
+            break;
+        }
+        put_int(BoxData[0], ele_choice);
+        if (in_range(ele_choice, numel)) v.element_box(ele_choice);
+        break;
     }
 }
 

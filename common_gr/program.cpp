@@ -40,6 +40,10 @@ void build_symbol_lists(const Viewer& v)
         if (m.arrow_tails) m.arrow_tails(true);
         ForceList = glGenLists(1);
         v.force_vectors0(ForceList);
+        if (v.more_vectors0 && v.more_list) {
+            *v.more_list = glGenLists(1);
+            v.more_vectors0(*v.more_list);
+        }
     }
     if (post_flag && m.arrow_tails) m.arrow_tails(false);
 }
@@ -93,6 +97,10 @@ int reload(const Viewer& v)
         glDeleteLists(DispList, 1);
         glDeleteLists(ForceList, 1);
         DispList = ForceList = 0;
+        if (v.more_vectors0 && v.more_list) {
+            glDeleteLists(*v.more_list, 1);
+            *v.more_list = 0;
+        }
     }
     input_flag = post_flag = 1;
     After_flag = 1;

@@ -11,23 +11,35 @@ const GLfloat kSymbolMaterial[4] = {0.5f, 0.0f, 0.0f, 1.0f};
 
 inline void vertex(const Point3& p)
 {
-    glVertex3f(static_cast<GLfloat>(p.v[0]), static_cast<GLfloat>(p.v[1]), static_cast<GLfloat>(p.v[2]));
-}
-
-void material()
-{
-    glMaterialfv(GL_FRONT, GL_AMBIENT, kSymbolMaterial);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, kSymbolMaterial);
-    glLineWidth(4);
+    symbol_vertex(p.v);
 }
 
 }   // namespace
 
-void fixed_symbols(const Points& p, const IntColumn* lists, const int* counts, int directions)
+void symbol_material()
 {
-    const double L = AxisLength_max;
+    glMaterialfv(GL_FRONT, GL_AMBIENT, kSymbolMaterial);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, kSymbolMaterial);
+}
+
+void symbol_vertex(const double* p)
+{
+    glVertex3f(static_cast<GLfloat>(p[0]), static_cast<GLfloat>(p[1]), static_cast<GLfloat>(p[2]));
+}
+
+void triangle_sides(const double* p, const double* a, const double* b)
+{
+    const double* const corners[4] = {p, a, b, p};
+    for (int i = 0; i < 3; ++i) {
+        symbol_vertex(corners[i]);
+        symbol_vertex(corners[i + 1]);
+    }
+}
+
+void displacement_lines(const Points& p, const IntColumn* lists, const int* counts, int directions, double L)
+{
     GLfloat* const colour[3] = {white, grey, black};
-    material();
+    glLineWidth(4);
     glBegin(GL_LINES);
     for (int d = 0; d < directions && d < 3; ++d) {
         glColor4fv(colour[d]);
@@ -40,17 +52,29 @@ void fixed_symbols(const Points& p, const IntColumn* lists, const int* counts, i
         }
     }
     glEnd();
+}
+
+void prescribed_points(const Points& p, const IntColumn* lists, const int* counts, int n)
+{
     glPointSize(8);
     glBegin(GL_POINTS);
     glColor4fv(blue);
-    for (int d = 0; d < directions && d < 3; ++d)
+    for (int d = 0; d < n; ++d)
         for (int k = 0; k < counts[d]; ++k) vertex(p[lists[d][k]]);
     glEnd();
 }
 
+void fixed_symbols(const Points& p, const IntColumn* lists, const int* counts, int directions)
+{
+    symbol_material();
+    displacement_lines(p, lists, counts, directions, AxisLength_max);
+    prescribed_points(p, lists, counts, directions < 3 ? directions : 3);
+}
+
 void load_symbols(const Points& p, const int* loaded, int count, const double* tails, int dims)
 {
-    material();
+    symbol_material();
+    glLineWidth(4);
     glBegin(GL_LINES);
     glColor4fv(white);
     for (int k = 0; k < count; ++k) {

@@ -1,9 +1,9 @@
-// The symbols of prescribed displacements and of loads along the axes, on
-// the points of a family of two or three coordinates (two: at z 0): a line
-// of AxisLength_max from each prescribed node against its direction (white
-// for x, grey for y, black for z) with a blue point on the node, and a
+// The symbols of prescribed displacements and of loads, on the points of a
+// family of two or three coordinates (two: at z 0), and their pieces: a
+// line of AxisLength_max from each prescribed node against its direction
+// (white for x, grey for y, black for z) with a blue point on the node, a
 // white line from each loaded node to its arrow's tail with a red point on
-// the node; all in the symbol material (0.5, 0, 0, 1) at line width 4.
+// the node; all in the symbol material (0.5, 0, 0, 1).
 #ifndef KORVAT_COMMON_GR_SYMBOLS_H
 #define KORVAT_COMMON_GR_SYMBOLS_H
 
@@ -55,6 +55,20 @@ void symbol_list(GLuint list, Draw&& draw)
     glPopAttrib();
     glEndList();
 }
+
+// ---- Pieces, for the symbols a family draws its own way ----
+
+// The front ambient and diffuse material of every symbol, (0.5, 0, 0, 1).
+void symbol_material();
+// One vertex, handed to GL as floats.
+void symbol_vertex(const double* p);
+// Inside GL_LINES: the sides P-A, A-B and B-P.
+void triangle_sides(const double* p, const double* a, const double* b);
+// Line width 4: from every node of lists 0 .. directions - 1 (x, y, z) a
+// line of length L toward minus its direction, in white, grey and black.
+void displacement_lines(const Points& p, const IntColumn* lists, const int* counts, int directions, double L);
+// Point size 8: a blue point on every node of the n lists, list by list.
+void prescribed_points(const Points& p, const IntColumn* lists, const int* counts, int n);
 
 }   // namespace viewer
 

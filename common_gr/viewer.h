@@ -98,6 +98,11 @@ struct Viewer {
     void (*control_mouse)(int, int, int, int) = nullptr;
     void (*disp_vectors0)(GLuint list) = nullptr;
     void (*force_vectors0)(GLuint list) = nullptr;
+    // A third symbol list of the undeformed mesh (the beam's distributed
+    // loads), built after the load list from the undeformed arrow tails
+    // into *more_list and deleted at a reload; nullptr: none.
+    void (*more_vectors0)(GLuint list) = nullptr;
+    GLuint* more_list = nullptr;
 
     // The keys besides the colour keys.
     std::vector<Key> keys;
@@ -108,6 +113,13 @@ struct Viewer {
     ClickRule click_rule = ClickRule::OneRow;
     // The lines of the material box (BoxData), when a material is chosen.
     void (*material_box)(int choice) = nullptr;
+    // The lines of the element box after its number, when an element is
+    // chosen; nullptr: its material and its nodes two to a line.
+    void (*element_box)(int choice) = nullptr;
+    // A flag that the jumps by key and the Next and Last steps of the panel
+    // clear, and the menu's jumps leave (the beam's distributed loads);
+    // nullptr: none.
+    int* pick_hides = nullptr;
     // Colour keys, element and material picks and the panel's quantity
     // choices switch the faces on (Solid_flag = 1); false in a family that
     // draws no faces, whose choices leave Solid_flag alone.

@@ -330,6 +330,30 @@ TEST(TextFile, RestOfTheLine)
     }
 }
 
+// Where tabs right before the line end are part of it: the rest of a line
+// of trailing tabs ends it, and tabs before anything else are blanks.
+TEST(TextFile, RestOfTheLineWithTrailingTabs)
+{
+    using Rest = TextFile::LineRest;
+    struct Case {
+        const char* after;
+        Rest rest;
+    };
+    const Case cases[] = {
+        {"\t\n7", Rest::End},        {"\t\t\r\n7", Rest::End}, {"\t", Rest::End},      {" \t\n7", Rest::BlanksEnd},
+        {"\t \n7", Rest::BlanksEnd}, {"\t\t7\n", Rest::More},  {"\t \t7", Rest::More}, {"\r\n", Rest::End},
+    };
+    ktest::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.after)));
+        auto f = open_text(dir, std::string("1.5") + c.after);
+        double d = 0;
+        ASSERT_TRUE(f->read_double(d));
+        EXPECT_EQ(f->line_rest(true), c.rest);
+        EXPECT_EQ(f->line(), 1);
+    }
+}
+
 TEST(TextFile, ReadsAheadAndComesBack)
 {
     ktest::TempDir dir;

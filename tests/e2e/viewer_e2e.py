@@ -25,6 +25,7 @@ FAMILIES = {
     "shell": (".osh", "shview.dat", 4, "shell structural data? "),
     "plate": (".opl", "plview.dat", 4, "plate structural data? "),
     "quad": (".oqd", "qdview.dat", 4, "quad structural data? "),
+    "beam": (".obm", "bmview.dat", 2, "beam structural data? "),
 }
 
 # Per family: the lines of its view file, the keys sent before the main
@@ -39,6 +40,7 @@ MAIN_CHECK = {
     "shell": (34, ["bracketright"], 500),
     "plate": (32, ["exclam"], 500),   # moment xx
     "quad": (27, ["exclam"], 500),   # stress xx
+    "beam": (33, ["w", "at"], 1000),   # the distributed loads, moment yy
 }
 
 # The label of the view file's first row, when not "displacement Ux".
@@ -51,6 +53,10 @@ LIT_CHECK = {"plate"}
 # screenshot that must show the model in the colour bands and differ from
 # the one before.
 COLOUR_KEYS = {"thermal": ["bracketleft", "bracketright"]}
+
+# Colours the main check's screenshot must show besides the bands, after
+# its keys (the beam's distributed-load strips, key w).
+SYMBOL_COLOURS = {"beam": [(191, 191, 191)]}
 
 # The eight colour bands, blue to red.
 BANDS = [(0, 0, 255), (102, 204, 255), (0, 255, 217), (0, 255, 0), (255, 255, 0), (255, 178, 0), (255, 138, 0),
@@ -132,7 +138,7 @@ def grid_bars(nx, ny, nz):
 
 
 def model_elements(family, size):
-    if family == "truss":
+    if family in ("truss", "beam"):
         return grid_bars(*size)
     if family in ("shell", "plate", "quad"):
         return [None] * (size[0] * size[1])
@@ -450,8 +456,70 @@ def write_quad(directory, name, size, post, scale=1.0):
     write_files(directory, name, ".oqd", body, post)
 
 
+def write_beam(directory, name, size, post, scale=1.0):
+    """A cantilever space frame of beams on the block's grid: every degree of
+    freedom held at x = 0, loaded down at the free end, bending down, with a
+    distributed load across y on the top beams along x; each beam's moment
+    the same at its two ends."""
+    nx, ny, nz = size
+    beams = grid_bars(nx, ny, nz)
+    nodes, disp = cantilever_nodes(size, scale)
+    top = nz * scale
+
+    def body(deformed):
+        out = ["beam frame\n", "%d %d 1 0\n" % (len(beams), len(nodes)),
+               "matl no., E modulus, Poisson Ratio, density, Area, Iy, Iz\n",
+               "0 200000.0 0.3 7.8e-9 100.0 833.3 833.3\n",
+               "el no., connectivity, matl no, element type\n"]
+        for e, (a, b) in enumerate(beams):
+            out.append("%d %d %d 0 2\n" % (e, a, b))
+        out.append("node no., coordinates\n")
+        for n, (x, y, z) in enumerate(nodes):
+            d = disp[n] if deformed else (0.0, 0.0, 0.0)
+            out.append("%d %.6f %.6f %.6f\n" % (n, x + d[0], y + d[1], z + d[2]))
+        out.append("element no., local z axis\n-10\n")
+        fixed = [n for n, (x, y, z) in enumerate(nodes) if x == 0.0]
+        for d in range(6):
+            out.append("prescribed %s: node  value\n" % ("x", "y", "z", "phi x", "phi y", "phi z")[d])
+            for n in (range(len(nodes)) if deformed else fixed):
+                out.append("%d %.6e\n" % (n, disp[n][d] if deformed and d < 3 else 0.0))
+            out.append("-10\n")
+        out.append("node with point load x, y, z and 3 moments phi x, phi y, phi z\n")
+        for n, (x, y, z) in enumerate(nodes):
+            if x == nx * scale:
+                out.append("%d 0.0 0.0 -100.0 0.0 0.0 0.0\n" % n)
+        out.append("-10\n")
+        out.append("element with distributed load in local beam y and z coordinates\n")
+        for e, (a, b) in enumerate(beams):
+            if nodes[a][2] == top and nodes[b][2] == top and nodes[a][1] == nodes[b][1]:
+                out.append("%d 1.0 0.0\n" % e)
+        out.append("-10\n")
+        out.append("element no. and gauss pt. no. with local stress xx,xy,zx and moment xx,yy,zz\n")
+        moments = []
+        for a, b in beams:
+            xm = (nodes[a][0] + nodes[b][0]) / 2
+            zm = (nodes[a][2] + nodes[b][2]) / 2
+            moments.append((nx * scale - xm) * (zm - nz * scale / 2.0) * 10.0)
+        if deformed:
+            for e, m in enumerate(moments):
+                for p in (0, 1):
+                    out.append("%d %d %.6e 0.0 0.0 0.0 %.6e 0.0\n" % (e, p, m / 10.0, m))
+        out.append("-10\n")
+        if deformed:
+            out.append("element no. and gauss pt. no. with local strain xx and curvature xx,yy,zz\n")
+            for e, m in enumerate(moments):
+                for p in (0, 1):
+                    out.append("%d %d %.6e 0.0 %.6e 0.0\n" % (e, p, m / 2.0e6, m / 1.6e8))
+            out.append("-10\n")
+        return "".join(out)
+
+    write_files(directory, name, ".obm", body, post)
+
+
 def write_model(directory, name, family, size, post, scale=1.0):
     """A cantilever block: fixed at x = 0, loaded at the free end, bending down."""
+    if family == "beam":
+        return write_beam(directory, name, size, post, scale)
     if family == "truss":
         return write_truss(directory, name, size, post, scale)
     if family == "thermal":
@@ -607,9 +675,11 @@ def band_pixels(pixels):
     return sum(1 for p in pixels if any(near(p, b) for b in BANDS))
 
 
-def screenshot(viewer, wid, directory, previous_mtime):
-    """Key y until Screen.tga shows a drawn frame (the grey background):
-    the first key may come before the window has drawn anything."""
+def screenshot(viewer, wid, directory, previous_mtime, ready=None):
+    """Key y until Screen.tga shows a drawn frame (the grey background) for
+    which ready(pixels) holds, if given: the first key may come before the
+    window has drawn anything, and a key y that follows other keys at once
+    may be handled before the frame those keys asked for is drawn."""
     shot = os.path.join(directory, "Screen.tga")
     end = time.time() + 60
     while True:
@@ -624,7 +694,8 @@ def screenshot(viewer, wid, directory, previous_mtime):
         time.sleep(0.2)
         previous_mtime = os.stat(shot).st_mtime_ns
         pixels = read_tga(shot)[2]
-        if any(near(p, (128, 128, 128), 2) for p in pixels) or time.time() > end:
+        drawn = any(near(p, (128, 128, 128), 2) for p in pixels) and (ready is None or ready(pixels))
+        if drawn or time.time() > end:
             return shot, previous_mtime
         time.sleep(0.3)
 
@@ -641,7 +712,7 @@ def start(program, directory, name, family):
 def check_lit(v, mesh, d, unlit, mtime):
     """Key r: the lit picture is shaded (not the bands' own colours) and still shows the model."""
     key(mesh, "r")
-    shot, _ = screenshot(v, mesh, d, mtime)
+    shot, _ = screenshot(v, mesh, d, mtime, lambda px: px != unlit)
     lit = read_tga(shot)[2]
     if lit == unlit:
         fail("the picture did not change when drawn lit", v)
@@ -676,7 +747,15 @@ def check_main(program, family):
                 fail("%s does not have the view file's %d lines" % (view_file, view_lines), v)
             for name in keys:
                 key(mesh, name)
-            shot, mtime = screenshot(v, mesh, d, None)
+
+            def shows_keys(px):
+                """What the main check asks of the picture after the keys."""
+                if not keys:
+                    return True
+                if not all(any(near(p, band) for p in px) for band in (BANDS[0], BANDS[7])):
+                    return False
+                return all(sum(1 for p in px if near(p, c, 2)) >= 20 for c in SYMBOL_COLOURS.get(family, []))
+            shot, mtime = screenshot(v, mesh, d, None, shows_keys)
             w, h, px = read_tga(shot)
             if (w, h) != (320, 320):
                 fail("Screen.tga is %dx%d, not 320x320" % (w, h), v)
@@ -691,11 +770,14 @@ def check_main(program, family):
                     fail("Screen.tga shows no pixel of the band %s after the keys %s" % (band, keys), v)
             if grey < 1000:
                 fail("Screen.tga shows no background around the model", v)
+            for colour in SYMBOL_COLOURS.get(family, []):
+                if sum(1 for p in px if near(p, colour, 2)) < 20:
+                    fail("Screen.tga shows no pixel of the symbols' colour %s after the keys %s" % (colour, keys), v)
             if family in LIT_CHECK:
                 check_lit(v, mesh, d, px, mtime)
             for name in COLOUR_KEYS.get(family, []):
                 key(mesh, name)
-                shot, mtime = screenshot(v, mesh, d, mtime)
+                shot, mtime = screenshot(v, mesh, d, mtime, lambda after: after != px)
                 after = read_tga(shot)[2]
                 if band_pixels(after) < least_coloured:
                     fail("after key %s Screen.tga shows the model in no colour bands" % name, v)
@@ -760,7 +842,7 @@ def check_reload(program, family):
                 with open(os.path.join(d, view_file)) as f:
                     return f.read() != view_before
             wait_for("the view file of the second model", reread, 60, v)
-            shot, _ = screenshot(v, mesh, d, mtime)
+            shot, _ = screenshot(v, mesh, d, mtime, lambda after: after != before)
             after = read_tga(shot)[2]
             if after == before:
                 fail("the picture did not change after loading another model", v)
