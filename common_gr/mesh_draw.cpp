@@ -208,10 +208,13 @@ struct HiddenFaces {
         for (auto& d : drawn) d.assign(static_cast<std::size_t>(numel), 0);
         f.each_drawn(false, after_gr, before_gr,
                      [&](int e, int pass, const int*, const int*) { drawn[pass][static_cast<std::size_t>(e)] = 1; });
-        shared_faces(f.m, connecter, drawn[0], shared[0]);
-        if (drawn[1] == drawn[0])
+        // A pass that draws nothing needs no faces; both passes often draw
+        // the same elements.
+        const bool any[2] = {after_gr != 0, before_gr != 0};
+        if (any[0]) shared_faces(f.m, connecter, drawn[0], shared[0]);
+        if (any[1] && any[0] && drawn[1] == drawn[0])
             shared[1] = shared[0];
-        else
+        else if (any[1])
             shared_faces(f.m, connecter, drawn[1], shared[1]);
     }
     bool loop_hidden(int pass, int e, int loop) const
