@@ -192,7 +192,7 @@ viewer::Model make_thermal_model()
     m.counts.largest_block = largest_block;
     m.geometry.nodes_per_element = 8;
     m.geometry.corners = 8;
-    m.shape = brick::brick_shape();
+    m.shape = viewer::hexahedron_shape();
 
     m.slots.assign(kSlots, nullptr);
     m.slots[brick::kU] = viewer::current<&U>;
