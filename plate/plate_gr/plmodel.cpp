@@ -146,27 +146,26 @@ Quantity freedom(int d)
     static double* const mins[3] = {&min_Uz, &min_Uphi_x, &min_Uphi_y};
     static double* const maxs[3] = {&max_Uz, &max_Uphi_x, &max_Uphi_y};
     static double* const dels[3] = {&del_Uz, &del_Uphi_x, &del_Uphi_y};
-    static const unsigned char keys[3] = {'=', '[', ']'};
-    static const char* const shows[3] = {"deflection z", "rotation phi x", "rotation phi y"};
-    static const char* const captions[3] = {"disp Z", "Angle X", "Angle Y"};
-    static const char* const labels[3] = {"displacement Uz", "angle phi x", "angle phi y"};
     Quantity q;
-    q.code = 21 + d;
-    q.key = keys[d];
-    q.shows = shows[d];
-    q.caption = captions[d];
-    q.bands.kind = BandKind::Dof;
-    q.bands.field = KORVAT_STRIDED(kUColor, int, 3, d);
-    q.values_kind = ValueKind::Dof;
-    q.values = KORVAT_STRIDED(kU, double, 3, d);
+    if (d == 0) {
+        q.code = 21;
+        q.key = '=';
+        q.shows = "deflection z";
+        q.caption = "disp Z";
+        q.bands.kind = BandKind::Dof;
+        q.bands.field = KORVAT_STRIDED(kUColor, int, 3, 0);
+        q.values_kind = ValueKind::Dof;
+        q.values = KORVAT_STRIDED(kU, double, 3, 0);
+        q.div = Field{kUzDiv, sizeof(double), 0};
+        q.rescaled = true;
+        q.block = 1;
+        q.label = "displacement Uz";
+    } else {
+        q = viewer::phi_rotation(d - 1, 1, 3, kU, kUColor, kUphixDiv);
+    }
     q.min = mins[d];
     q.max = maxs[d];
     q.del = dels[d];
-    q.div = Field{kUzDiv + d, sizeof(double), 0};
-    q.rescaled = d == 0;
-    q.block = 1;
-    q.label = labels[d];
-    q.words = d == 0 ? 2 : 3;
     q.line = d == 2 ? 42 : 41;
     q.flags[0] = {&stress_flag, 0};
     q.flags[1] = {&strain_flag, 0};
