@@ -407,26 +407,14 @@ int plnormal_vectors(int* connecter, double* coord, NORM* norm, double* zcoord)
     return viewer::face_normals(plate_model(), connecter, p, reinterpret_cast<char*>(norm));
 }
 
-namespace {
-
-// The model's arrays, with the node values the step is handed.
-viewer::Arrays node_arrays(MDIM* curve_node, MDIM* moment_node, SDIM* strain_node, SDIM* stress_node, double* U)
-{
-    viewer::Arrays a = plate_model().arrays();
-    a.at[kCurveNode] = reinterpret_cast<char*>(curve_node);
-    a.at[kMomentNode] = reinterpret_cast<char*>(moment_node);
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kU] = reinterpret_cast<char*>(U);
-    return a;
-}
-
-}   // namespace
-
 int plparameter(double* coord, MDIM* curve_node, MDIM* moment_node, SDIM* strain_node, SDIM* stress_node, double* U)
 {
     return viewer::parameter(plate_model(), coord, U,
-                             node_arrays(curve_node, moment_node, strain_node, stress_node, U));
+                             plate_model().arrays({{kCurveNode, curve_node},
+                                                   {kMomentNode, moment_node},
+                                                   {kStrainNode, strain_node},
+                                                   {kStressNode, stress_node},
+                                                   {kU, U}}));
 }
 
 void plReGetparameter()
@@ -438,12 +426,16 @@ int plset(BOUND bc, int* connecter, MDIM* curve_node, ICURVATURE* curve_color, d
           MDIM* moment_node, IMOMENT* moment_color, SDIM* strain_node, ISTRAIN* strain_color, SDIM* stress_node,
           ISTRESS* stress_color, double* U, int* U_color)
 {
-    viewer::Arrays a = node_arrays(curve_node, moment_node, strain_node, stress_node, U);
-    a.at[kCurveColor] = reinterpret_cast<char*>(curve_color);
-    a.at[kMomentColor] = reinterpret_cast<char*>(moment_color);
-    a.at[kStrainColor] = reinterpret_cast<char*>(strain_color);
-    a.at[kStressColor] = reinterpret_cast<char*>(stress_color);
-    a.at[kUColor] = reinterpret_cast<char*>(U_color);
+    viewer::Arrays a = plate_model().arrays({{kCurveNode, curve_node},
+                                             {kMomentNode, moment_node},
+                                             {kStrainNode, strain_node},
+                                             {kStressNode, stress_node},
+                                             {kU, U},
+                                             {kCurveColor, curve_color},
+                                             {kMomentColor, moment_color},
+                                             {kStrainColor, strain_color},
+                                             {kStressColor, stress_color},
+                                             {kUColor, U_color}});
     viewer::colour_set(plate_model(), a, connecter);
 
     // The force symbol is nearly 3L long along z, the moment symbol's tip

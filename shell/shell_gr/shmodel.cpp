@@ -313,10 +313,7 @@ int shnormal_vectors(int* connecter, double* coord, NORM* norm)
 
 int shparameter(double* coord, SDIM* strain_node, SDIM* stress_node, double* U)
 {
-    viewer::Arrays a = shell_model().arrays();
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kU] = reinterpret_cast<char*>(U);
+    viewer::Arrays a = shell_model().arrays({{kStrainNode, strain_node}, {kStressNode, stress_node}, {kU, U}});
     return viewer::parameter(shell_model(), coord, U, a);
 }
 
@@ -328,13 +325,12 @@ void shReGetparameter()
 int shset(BOUND bc, int* connecter, double* force, XYZPhiF* force_vec0, SDIM* strain_node, ISTRAIN* strain_color,
           SDIM* stress_node, ISTRESS* stress_color, double* U, int* U_color)
 {
-    viewer::Arrays a = shell_model().arrays();
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kStrainColor] = reinterpret_cast<char*>(strain_color);
-    a.at[kStressColor] = reinterpret_cast<char*>(stress_color);
-    a.at[kU] = reinterpret_cast<char*>(U);
-    a.at[kUColor] = reinterpret_cast<char*>(U_color);
+    viewer::Arrays a = shell_model().arrays({{kStrainNode, strain_node},
+                                             {kStressNode, stress_node},
+                                             {kStrainColor, strain_color},
+                                             {kStressColor, stress_color},
+                                             {kU, U},
+                                             {kUColor, U_color}});
     viewer::colour_set(shell_model(), a, connecter);
 
     // A force symbol is 3 AxisLength_max long and a moment symbol 2
