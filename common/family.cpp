@@ -20,6 +20,13 @@ Arrays Model::arrays() const
     return a;
 }
 
+Arrays Model::arrays(std::initializer_list<Handed> handed) const
+{
+    Arrays a = arrays();
+    for (const Handed& h : handed) a.at[h.slot] = static_cast<char*>(h.array);
+    return a;
+}
+
 Points Model::points(bool undeformed) const
 {
     Points p;

@@ -147,6 +147,12 @@ struct CountLine {
     long long (*largest_block)(const int* counts) = nullptr;
 };
 
+// An array a step is handed, for the slot the tables read it through.
+struct Handed {
+    int slot;
+    void* array;
+};
+
 struct Model {
     const char* prompt2 = "";   // second line of the prompt
     const char* suffix = "";   // post-file suffix, four characters
@@ -220,6 +226,8 @@ struct Model {
     const Quantity* quantity(int code) const;
     // The slots resolved to the arrays as they stand now.
     Arrays arrays() const;
+    // The same, with the slots of `handed` at the arrays a step is handed.
+    Arrays arrays(std::initializer_list<Handed> handed) const;
     // The points of the deformed (coord) or the undeformed (coord0) pass.
     Points points(bool undeformed) const;
     // Point index of corner k of element e.

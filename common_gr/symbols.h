@@ -69,6 +69,23 @@ void triangle_sides(const double* p, const double* a, const double* b);
 void displacement_lines(const Points& p, const IntColumn* lists, const int* counts, int directions, double L);
 // Point size 8: a blue point on every node of the n lists, list by list.
 void prescribed_points(const Points& p, const IntColumn* lists, const int* counts, int n);
+// Line width 2: on every node of lists 0 .. rotations - 1 (the prescribed
+// rotations about x, y, z) a triangle with its apex at the node and its
+// other corners h from it along two axes: about x in the node's x-y plane
+// toward -x, about y toward -y, about z in its x-z plane toward -z; in
+// white, grey and black.
+void rotation_triangles(const Points& p, const IntColumn* lists, const int* counts, int rotations, double h);
+// Line width 4, white: a line from the k-th of `count` loaded nodes,
+// loaded[k], to its force's tail at tails[stride k ..] (x, y, z), where the
+// two differ.
+void force_lines(const Points& p, const int* loaded, int count, const double* tails, int stride);
+// Line width 2, black: a narrow triangle in the node's plane from the
+// k-th loaded node to a base across its moment's tip at tails[stride k +
+// first ..] (x, y), a fifth of the distance from the node wide to either
+// side; none where the tip is on the node.
+void moment_wedges(const Points& p, const int* loaded, int count, const double* tails, int stride, int first);
+// Point size 8: a red point on every loaded node.
+void loaded_points(const Points& p, const int* loaded, int count);
 
 }   // namespace viewer
 

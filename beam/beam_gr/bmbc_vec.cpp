@@ -31,47 +31,19 @@ void disp_symbols(const BOUND& bc, const double* xyz)
                                 column(bc.fix, &XYZPhiI::phiy), column(bc.fix, &XYZPhiI::phiz)};
     const XYZPhiI& n = *bc.num_fix;
     const int counts[6] = {n.x, n.y, n.z, n.phix, n.phiy, n.phiz};
+    const viewer::Points points{xyz, 3, nullptr};
     viewer::symbol_material();
-    viewer::displacement_lines(viewer::Points{xyz, 3, nullptr}, lists, counts, 3, L);
-
-    // The triangles' corners beside the apex: about x in the x-y plane
-    // toward -x, about y toward -y, about z in the x-z plane toward -z.
-    static const double corner_a[3][3] = {{-1, -1, 0}, {-1, -1, 0}, {-1, 0, -1}};
-    static const double corner_b[3][3] = {{-1, 1, 0}, {1, -1, 0}, {1, 0, -1}};
-    GLfloat* const colour[3] = {white, grey, black};
-    glLineWidth(2);
-    glBegin(GL_LINES);
-    for (int r = 0; r < 3; ++r) {
-        glColor4fv(colour[r]);
-        for (int k = 0; k < counts[3 + r]; ++k) {
-            const double* p = xyz + 3LL * lists[3 + r][k];
-            double a[3], b[3];
-            for (int d = 0; d < 3; ++d) {
-                a[d] = p[d] + h * corner_a[r][d];
-                b[d] = p[d] + h * corner_b[r][d];
-            }
-            triangle_sides(p, a, b);
-        }
-    }
-    glEnd();
-    viewer::prescribed_points(viewer::Points{xyz, 3, nullptr}, lists, counts, 6);
+    viewer::displacement_lines(points, lists, counts, 3, L);
+    viewer::rotation_triangles(points, lists + 3, counts + 3, 3, h);
+    viewer::prescribed_points(points, lists, counts, 6);
 }
 
 void force_symbols(const BOUND& bc, const double* xyz, const XYZPhiF* force_vec)
 {
+    const viewer::Points points{xyz, 3, nullptr};
     viewer::symbol_material();
-    glLineWidth(4);
-    glBegin(GL_LINES);
-    glColor4fv(white);
-    for (int k = 0; k < *bc.num_force; ++k) {
-        const double* p = xyz + 3LL * bc.force[k];
-        const double f[3] = {force_vec[k].x, force_vec[k].y, force_vec[k].z};
-        if (std::fabs(f[0] - p[0]) + std::fabs(f[1] - p[1]) + std::fabs(f[2] - p[2]) > 1e-20) {
-            symbol_vertex(p);
-            symbol_vertex(f);
-        }
-    }
-    glEnd();
+    viewer::force_lines(points, bc.force, *bc.num_force, reinterpret_cast<const double*>(force_vec),
+                        sizeof(XYZPhiF) / sizeof(double));
 
     // The moment: from the node to a base across the tip t, a fifth of the
     // distance from the node wide to either side.
@@ -90,11 +62,7 @@ void force_symbols(const BOUND& bc, const double* xyz, const XYZPhiF* force_vec)
     }
     glEnd();
 
-    glPointSize(8);
-    glBegin(GL_POINTS);
-    glColor4fv(red);
-    for (int k = 0; k < *bc.num_force; ++k) symbol_vertex(xyz + 3LL * bc.force[k]);
-    glEnd();
+    viewer::loaded_points(points, bc.force, *bc.num_force);
 }
 
 // Point q moved by the strip's offset v (global axes).

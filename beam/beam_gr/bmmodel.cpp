@@ -275,18 +275,6 @@ viewer::Model make_beam_model()
     return m;
 }
 
-// The model's arrays, with the results the step is handed.
-viewer::Arrays result_arrays(CURVATURE* curve, MOMENT* moment, STRAIN* strain, STRESS* stress, double* U)
-{
-    viewer::Arrays a = beam_model().arrays();
-    a.at[kCurve] = reinterpret_cast<char*>(curve);
-    a.at[kMoment] = reinterpret_cast<char*>(moment);
-    a.at[kStrain] = reinterpret_cast<char*>(strain);
-    a.at[kStress] = reinterpret_cast<char*>(stress);
-    a.at[kU] = reinterpret_cast<char*>(U);
-    return a;
-}
-
 }   // namespace
 
 const viewer::Model& beam_model()
@@ -326,7 +314,9 @@ int bmreader_gr(TextFile* o1, CURVATURE* curve, STRAIN* strain)
 
 int bmparameter(double* coord, CURVATURE* curve, MOMENT* moment, STRAIN* strain, STRESS* stress, double* U)
 {
-    return viewer::parameter(beam_model(), coord, U, result_arrays(curve, moment, strain, stress, U));
+    return viewer::parameter(
+        beam_model(), coord, U,
+        beam_model().arrays({{kCurve, curve}, {kMoment, moment}, {kStrain, strain}, {kStress, stress}, {kU, U}}));
 }
 
 void bmReGetparameter()
@@ -338,12 +328,16 @@ int bmset(BOUND bc, CURVATURE* curve, ICURVATURE* curve_color, double* dist_load
           double* force, XYZPhiF* force_vec0, MOMENT* moment, IMOMENT* moment_color, STRAIN* strain,
           ISTRAIN* strain_color, STRESS* stress, ISTRESS* stress_color, double* U, int* U_color)
 {
-    viewer::Arrays a = result_arrays(curve, moment, strain, stress, U);
-    a.at[kCurveColor] = reinterpret_cast<char*>(curve_color);
-    a.at[kMomentColor] = reinterpret_cast<char*>(moment_color);
-    a.at[kStrainColor] = reinterpret_cast<char*>(strain_color);
-    a.at[kStressColor] = reinterpret_cast<char*>(stress_color);
-    a.at[kUColor] = reinterpret_cast<char*>(U_color);
+    viewer::Arrays a = beam_model().arrays({{kCurve, curve},
+                                            {kMoment, moment},
+                                            {kStrain, strain},
+                                            {kStress, stress},
+                                            {kU, U},
+                                            {kCurveColor, curve_color},
+                                            {kMomentColor, moment_color},
+                                            {kStrainColor, strain_color},
+                                            {kStressColor, stress_color},
+                                            {kUColor, U_color}});
     viewer::colour_set(beam_model(), a, nullptr);
 
     // Band 12 where the element's type has no such quantity: trusses (types

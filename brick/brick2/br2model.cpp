@@ -192,7 +192,7 @@ viewer::Model make_thermal_model()
     m.counts.largest_block = largest_block;
     m.geometry.nodes_per_element = 8;
     m.geometry.corners = 8;
-    m.shape = brick::brick_shape();
+    m.shape = viewer::hexahedron_shape();
 
     m.slots.assign(kSlots, nullptr);
     m.slots[brick::kU] = viewer::current<&U>;
@@ -276,12 +276,8 @@ using namespace thermal;
 
 int br2parameter(double* coord, double* Q, SDIM* strain_node, SDIM* stress_node, double* T, double* U)
 {
-    viewer::Arrays a = thermal_model().arrays();
-    a.at[brick::kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[brick::kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[brick::kU] = reinterpret_cast<char*>(U);
-    a.at[kT] = reinterpret_cast<char*>(T);
-    a.at[kQ] = reinterpret_cast<char*>(Q);
+    viewer::Arrays a = thermal_model().arrays(
+        {{brick::kStrainNode, strain_node}, {brick::kStressNode, stress_node}, {brick::kU, U}, {kT, T}, {kQ, Q}});
     return viewer::parameter(thermal_model(), coord, U, a);
 }
 
@@ -294,17 +290,16 @@ int br2set(BOUND bc, int* connecter, double* force, XYZF* force_vec0, double* Q,
            ISTRAIN* strain_color, SDIM* stress_node, ISTRESS* stress_color, double* T, int* T_color, double* U,
            int* U_color)
 {
-    viewer::Arrays a = thermal_model().arrays();
-    a.at[brick::kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[brick::kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[brick::kStrainColor] = reinterpret_cast<char*>(strain_color);
-    a.at[brick::kStressColor] = reinterpret_cast<char*>(stress_color);
-    a.at[brick::kU] = reinterpret_cast<char*>(U);
-    a.at[brick::kUColor] = reinterpret_cast<char*>(U_color);
-    a.at[kT] = reinterpret_cast<char*>(T);
-    a.at[kQ] = reinterpret_cast<char*>(Q);
-    a.at[kTColor] = reinterpret_cast<char*>(T_color);
-    a.at[kQColor] = reinterpret_cast<char*>(Q_color);
+    viewer::Arrays a = thermal_model().arrays({{brick::kStrainNode, strain_node},
+                                               {brick::kStressNode, stress_node},
+                                               {brick::kStrainColor, strain_color},
+                                               {brick::kStressColor, stress_color},
+                                               {brick::kU, U},
+                                               {brick::kUColor, U_color},
+                                               {kT, T},
+                                               {kQ, Q},
+                                               {kTColor, T_color},
+                                               {kQColor, Q_color}});
     viewer::colour_set(thermal_model(), a, connecter);
     viewer::arrow_offsets(bc.force, *bc.num_force, force, force_vec0);
     return 1;

@@ -117,23 +117,19 @@ void carve_solid(int corners)
 
 int solid_parameter(const viewer::Model& m, double* coord, SDIM* strain_node, SDIM* stress_node, double* U)
 {
-    viewer::Arrays a = m.arrays();
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kU] = reinterpret_cast<char*>(U);
+    viewer::Arrays a = m.arrays({{kStrainNode, strain_node}, {kStressNode, stress_node}, {kU, U}});
     return viewer::parameter(m, coord, U, a);
 }
 
 int solid_set(const viewer::Model& m, BOUND bc, int* connecter, double* force, XYZF* force_vec0, SDIM* strain_node,
               void* strain_color, SDIM* stress_node, void* stress_color, double* U, int* U_color)
 {
-    viewer::Arrays a = m.arrays();
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kStrainColor] = static_cast<char*>(strain_color);
-    a.at[kStressColor] = static_cast<char*>(stress_color);
-    a.at[kU] = reinterpret_cast<char*>(U);
-    a.at[kUColor] = reinterpret_cast<char*>(U_color);
+    viewer::Arrays a = m.arrays({{kStrainNode, strain_node},
+                                 {kStressNode, stress_node},
+                                 {kStrainColor, strain_color},
+                                 {kStressColor, stress_color},
+                                 {kU, U},
+                                 {kUColor, U_color}});
     viewer::colour_set(m, a, connecter);
     viewer::arrow_offsets(bc.force, *bc.num_force, force, force_vec0);
     return 1;

@@ -25,7 +25,7 @@ const viewer::Model& brick_shape_model()
         viewer::Model s;
         s.geometry.nodes_per_element = 8;
         s.geometry.corners = 8;
-        s.shape = brick_shape();
+        s.shape = viewer::hexahedron_shape();
         s.normal_stride = sizeof(NORM);
         return s;
     }();
@@ -33,26 +33,6 @@ const viewer::Model& brick_shape_model()
 }
 
 }   // namespace
-
-// Corners c0 c1 c2 c3 around one face and c4 c5 c6 c7 around the opposite
-// one in the same sense: every triangle and loop then runs counter-clockwise
-// seen from outside.
-viewer::Shape brick_shape()
-{
-    viewer::Shape s;
-    s.ntri = 12;
-    const int tri[12][3] = {{1, 0, 2}, {3, 2, 0}, {1, 5, 0}, {4, 0, 5}, {1, 2, 5}, {6, 5, 2},
-                            {7, 6, 3}, {2, 3, 6}, {7, 3, 4}, {0, 4, 3}, {5, 6, 4}, {7, 4, 6}};
-    const int loop[6][4] = {{3, 2, 1, 0}, {0, 1, 5, 4}, {1, 2, 6, 5}, {7, 6, 2, 3}, {3, 0, 4, 7}, {4, 5, 6, 7}};
-    for (int k = 0; k < 12; ++k)
-        for (int v = 0; v < 3; ++v) s.tri[k][v] = tri[k][v];
-    s.nloop = 6;
-    for (int l = 0; l < 6; ++l) {
-        s.loop_len[l] = 4;
-        for (int v = 0; v < 4; ++v) s.loop[l][v] = loop[l][v];
-    }
-    return s;
-}
 
 viewer::SolidTail solid_tail(SDIM* strain_node, SDIM* stress_node)
 {

@@ -19,9 +19,6 @@ int brnormal_vectors(int* connecter, double* coord, brick::NORM* norm);
 
 namespace brick {
 
-// The brick's twelve triangles and six outline loops.
-viewer::Shape brick_shape();
-
 // The post file's further result sections into the brick's records.
 viewer::SolidTail solid_tail(SDIM* strain_node, SDIM* stress_node);
 

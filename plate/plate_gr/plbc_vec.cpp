@@ -17,115 +17,59 @@ namespace {
 using plate::BOUND;
 using plate::ZPhiF;
 
-const GLfloat kSymbolMaterial[4] = {0.5f, 0.0f, 0.0f, 1.0f};
+using plate::ZPhiI;
+using viewer::column;
+using viewer::IntColumn;
 
-// The z of node n's symbols: 0 on the undeformed plate.
-inline double height(const double* zcoord, int n)
+// The plate's points: z 0 on the undeformed plate.
+viewer::Points points(const double* coord, const double* zcoord)
 {
-    return zcoord ? zcoord[n] : 0.0;
-}
-
-inline void vertex(double x, double y, double z)
-{
-    glVertex3f(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
-}
-
-// Segments P-A, A-B, B-P.
-void triangle(const double p[3], const double a[3], const double b[3])
-{
-    vertex(p[0], p[1], p[2]);
-    vertex(a[0], a[1], a[2]);
-    vertex(a[0], a[1], a[2]);
-    vertex(b[0], b[1], b[2]);
-    vertex(b[0], b[1], b[2]);
-    vertex(p[0], p[1], p[2]);
+    return viewer::Points{coord, 2, zcoord};
 }
 
 void disp_symbols(const BOUND& bc, const double* coord, const double* zcoord)
 {
-    const double L = AxisLength_max, h = 0.5 * L;
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kSymbolMaterial);
+    const double L = AxisLength_max;
+    const viewer::Points p = points(coord, zcoord);
+    viewer::symbol_material();
 
     glLineWidth(4);
     glBegin(GL_LINES);
     glColor4fv(black);
     for (int k = 0; k < bc.num_fix->z; ++k) {
-        const int n = bc.fix[k].z;
-        const double z0 = height(zcoord, n);
-        vertex(coord[2 * n], coord[2 * n + 1], z0);
-        vertex(coord[2 * n], coord[2 * n + 1], z0 - L);
+        viewer::Point3 a = p[bc.fix[k].z];
+        viewer::symbol_vertex(a.v);
+        a.v[2] -= L;
+        viewer::symbol_vertex(a.v);
     }
     glEnd();
 
-    glLineWidth(2);
-    glBegin(GL_LINES);
-    for (int about = 0; about < 2; ++about) {
-        glColor4fv(about == 0 ? white : grey);
-        const int count = about == 0 ? bc.num_fix->phix : bc.num_fix->phiy;
-        for (int k = 0; k < count; ++k) {
-            const int n = about == 0 ? bc.fix[k].phix : bc.fix[k].phiy;
-            const double x = coord[2 * n], y = coord[2 * n + 1], z0 = height(zcoord, n);
-            const double p[3] = {x, y, z0};
-            const double a[3] = {x - h, y - h, z0};
-            const double b[3] = {about == 0 ? x - h : x + h, about == 0 ? y + h : y - h, z0};
-            triangle(p, a, b);
-        }
-    }
-    glEnd();
-
-    glPointSize(8);
-    glBegin(GL_POINTS);
-    glColor4fv(blue);
+    const IntColumn lists[3] = {column(bc.fix, &ZPhiI::z), column(bc.fix, &ZPhiI::phix), column(bc.fix, &ZPhiI::phiy)};
     const int counts[3] = {bc.num_fix->z, bc.num_fix->phix, bc.num_fix->phiy};
-    for (int d = 0; d < 3; ++d)
-        for (int k = 0; k < counts[d]; ++k) {
-            const int n = d == 0 ? bc.fix[k].z : d == 1 ? bc.fix[k].phix : bc.fix[k].phiy;
-            vertex(coord[2 * n], coord[2 * n + 1], height(zcoord, n));
-        }
-    glEnd();
+    viewer::rotation_triangles(p, lists + 1, counts + 1, 2, 0.5 * L);
+    viewer::prescribed_points(p, lists, counts, 3);
 }
 
 void force_symbols(const BOUND& bc, const double* coord, const double* zcoord, const ZPhiF* force_vec)
 {
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, kSymbolMaterial);
+    const viewer::Points p = points(coord, zcoord);
+    viewer::symbol_material();
 
     glLineWidth(4);
     glBegin(GL_LINES);
     glColor4fv(white);
     for (int k = 0; k < *bc.num_force; ++k) {
-        const int n = bc.force[k];
-        const double z0 = height(zcoord, n);
-        if (!(std::fabs(force_vec[k].z - z0) > 1e-20)) continue;
-        vertex(coord[2 * n], coord[2 * n + 1], z0);
-        vertex(coord[2 * n], coord[2 * n + 1], force_vec[k].z);
+        viewer::Point3 a = p[bc.force[k]];
+        if (!(std::fabs(force_vec[k].z - a.v[2]) > 1e-20)) continue;
+        viewer::symbol_vertex(a.v);
+        a.v[2] = force_vec[k].z;
+        viewer::symbol_vertex(a.v);
     }
     glEnd();
 
-    glLineWidth(2);
-    glBegin(GL_LINES);
-    glColor4fv(black);
-    for (int k = 0; k < *bc.num_force; ++k) {
-        const int n = bc.force[k];
-        const double x = coord[2 * n], y = coord[2 * n + 1], z0 = height(zcoord, n);
-        const double tx = force_vec[k].phix, ty = force_vec[k].phiy;
-        const double dx = tx - x, dy = ty - y;
-        if (!(std::fabs(dx) + std::fabs(dy) > 1e-20)) continue;
-        const double ex = 0.2 * dx, ey = 0.2 * dy;
-        const double p[3] = {x, y, z0};
-        const double a[3] = {tx + ey, ty - ex, z0};
-        const double b[3] = {tx - ey, ty + ex, z0};
-        triangle(p, a, b);
-    }
-    glEnd();
-
-    glPointSize(8);
-    glBegin(GL_POINTS);
-    glColor4fv(red);
-    for (int k = 0; k < *bc.num_force; ++k) {
-        const int n = bc.force[k];
-        vertex(coord[2 * n], coord[2 * n + 1], height(zcoord, n));
-    }
-    glEnd();
+    const double* tails = reinterpret_cast<const double*>(force_vec);
+    viewer::moment_wedges(p, bc.force, *bc.num_force, tails, sizeof(ZPhiF) / sizeof(double), 1);
+    viewer::loaded_points(p, bc.force, *bc.num_force);
 }
 
 }   // namespace

@@ -146,27 +146,26 @@ Quantity freedom(int d)
     static double* const mins[3] = {&min_Uz, &min_Uphi_x, &min_Uphi_y};
     static double* const maxs[3] = {&max_Uz, &max_Uphi_x, &max_Uphi_y};
     static double* const dels[3] = {&del_Uz, &del_Uphi_x, &del_Uphi_y};
-    static const unsigned char keys[3] = {'=', '[', ']'};
-    static const char* const shows[3] = {"deflection z", "rotation phi x", "rotation phi y"};
-    static const char* const captions[3] = {"disp Z", "Angle X", "Angle Y"};
-    static const char* const labels[3] = {"displacement Uz", "angle phi x", "angle phi y"};
     Quantity q;
-    q.code = 21 + d;
-    q.key = keys[d];
-    q.shows = shows[d];
-    q.caption = captions[d];
-    q.bands.kind = BandKind::Dof;
-    q.bands.field = KORVAT_STRIDED(kUColor, int, 3, d);
-    q.values_kind = ValueKind::Dof;
-    q.values = KORVAT_STRIDED(kU, double, 3, d);
+    if (d == 0) {
+        q.code = 21;
+        q.key = '=';
+        q.shows = "deflection z";
+        q.caption = "disp Z";
+        q.bands.kind = BandKind::Dof;
+        q.bands.field = KORVAT_STRIDED(kUColor, int, 3, 0);
+        q.values_kind = ValueKind::Dof;
+        q.values = KORVAT_STRIDED(kU, double, 3, 0);
+        q.div = Field{kUzDiv, sizeof(double), 0};
+        q.rescaled = true;
+        q.block = 1;
+        q.label = "displacement Uz";
+    } else {
+        q = viewer::phi_rotation(d - 1, 1, 3, kU, kUColor, kUphixDiv);
+    }
     q.min = mins[d];
     q.max = maxs[d];
     q.del = dels[d];
-    q.div = Field{kUzDiv + d, sizeof(double), 0};
-    q.rescaled = d == 0;
-    q.block = 1;
-    q.label = labels[d];
-    q.words = d == 0 ? 2 : 3;
     q.line = d == 2 ? 42 : 41;
     q.flags[0] = {&stress_flag, 0};
     q.flags[1] = {&strain_flag, 0};
@@ -408,26 +407,14 @@ int plnormal_vectors(int* connecter, double* coord, NORM* norm, double* zcoord)
     return viewer::face_normals(plate_model(), connecter, p, reinterpret_cast<char*>(norm));
 }
 
-namespace {
-
-// The model's arrays, with the node values the step is handed.
-viewer::Arrays node_arrays(MDIM* curve_node, MDIM* moment_node, SDIM* strain_node, SDIM* stress_node, double* U)
-{
-    viewer::Arrays a = plate_model().arrays();
-    a.at[kCurveNode] = reinterpret_cast<char*>(curve_node);
-    a.at[kMomentNode] = reinterpret_cast<char*>(moment_node);
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kU] = reinterpret_cast<char*>(U);
-    return a;
-}
-
-}   // namespace
-
 int plparameter(double* coord, MDIM* curve_node, MDIM* moment_node, SDIM* strain_node, SDIM* stress_node, double* U)
 {
     return viewer::parameter(plate_model(), coord, U,
-                             node_arrays(curve_node, moment_node, strain_node, stress_node, U));
+                             plate_model().arrays({{kCurveNode, curve_node},
+                                                   {kMomentNode, moment_node},
+                                                   {kStrainNode, strain_node},
+                                                   {kStressNode, stress_node},
+                                                   {kU, U}}));
 }
 
 void plReGetparameter()
@@ -439,12 +426,16 @@ int plset(BOUND bc, int* connecter, MDIM* curve_node, ICURVATURE* curve_color, d
           MDIM* moment_node, IMOMENT* moment_color, SDIM* strain_node, ISTRAIN* strain_color, SDIM* stress_node,
           ISTRESS* stress_color, double* U, int* U_color)
 {
-    viewer::Arrays a = node_arrays(curve_node, moment_node, strain_node, stress_node, U);
-    a.at[kCurveColor] = reinterpret_cast<char*>(curve_color);
-    a.at[kMomentColor] = reinterpret_cast<char*>(moment_color);
-    a.at[kStrainColor] = reinterpret_cast<char*>(strain_color);
-    a.at[kStressColor] = reinterpret_cast<char*>(stress_color);
-    a.at[kUColor] = reinterpret_cast<char*>(U_color);
+    viewer::Arrays a = plate_model().arrays({{kCurveNode, curve_node},
+                                             {kMomentNode, moment_node},
+                                             {kStrainNode, strain_node},
+                                             {kStressNode, stress_node},
+                                             {kU, U},
+                                             {kCurveColor, curve_color},
+                                             {kMomentColor, moment_color},
+                                             {kStrainColor, strain_color},
+                                             {kStressColor, stress_color},
+                                             {kUColor, U_color}});
     viewer::colour_set(plate_model(), a, connecter);
 
     // The force symbol is nearly 3L long along z, the moment symbol's tip

@@ -201,16 +201,6 @@ viewer::Model make_quad_model()
     return m;
 }
 
-// The model's arrays, with the node values the step is handed.
-viewer::Arrays node_arrays(SDIM* strain_node, SDIM* stress_node, double* U)
-{
-    viewer::Arrays a = quad_model().arrays();
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kU] = reinterpret_cast<char*>(U);
-    return a;
-}
-
 }   // namespace
 
 const viewer::Model& quad_model()
@@ -247,7 +237,8 @@ int qdreader_gr(TextFile* o1, SDIM* strain_node, SDIM* stress_node)
 
 int qdparameter(double* coord, SDIM* strain_node, SDIM* stress_node, double* U)
 {
-    return viewer::parameter(quad_model(), coord, U, node_arrays(strain_node, stress_node, U));
+    return viewer::parameter(quad_model(), coord, U,
+                             quad_model().arrays({{kStrainNode, strain_node}, {kStressNode, stress_node}, {kU, U}}));
 }
 
 void qdReGetparameter()
@@ -258,10 +249,12 @@ void qdReGetparameter()
 int qdset(BOUND bc, int* connecter, double* force, XYF* force_vec0, SDIM* strain_node, ISTRAIN* strain_color,
           SDIM* stress_node, ISTRESS* stress_color, double* U, int* U_color)
 {
-    viewer::Arrays a = node_arrays(strain_node, stress_node, U);
-    a.at[kStrainColor] = reinterpret_cast<char*>(strain_color);
-    a.at[kStressColor] = reinterpret_cast<char*>(stress_color);
-    a.at[kUColor] = reinterpret_cast<char*>(U_color);
+    viewer::Arrays a = quad_model().arrays({{kStrainNode, strain_node},
+                                            {kStressNode, stress_node},
+                                            {kU, U},
+                                            {kStrainColor, strain_color},
+                                            {kStressColor, stress_color},
+                                            {kUColor, U_color}});
     viewer::colour_set(quad_model(), a, connecter);
     // Each arrow is nearly 3L long along its in-plane load.
     viewer::arrow_offsets<2>(bc.force, *bc.num_force, force, force_vec0);

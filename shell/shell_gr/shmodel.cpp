@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/arrows.h"
 #include "common/colour_set.h"
 #include "common/table_pieces.h"
 #include "common/normals.h"
@@ -147,11 +148,6 @@ long long largest_block(const int* c)
     return most;
 }
 
-viewer::StepMessage problem(const std::string& start, const std::string& reload)
-{
-    return {" Problems with " + start + " \n", " Problems with " + reload + " \n"};
-}
-
 void carve(bool both)
 {
     const long long n = numnp, e = numel;
@@ -233,6 +229,7 @@ viewer::Model make_shell_model()
         m.quantities.push_back(q);
     m.view_text = {"                            node\n", "                        el. gauss pt.\n", "  "};
 
+    using viewer::problem;
     m.msg_memory = problem("shMemory", "shReGetMemory");
     m.msg_memory_gr = problem("shMemory_gr", "shReGetMemory_gr");
     m.msg_reader = m.msg_data_reader = problem("shreader", "shreader");
@@ -290,17 +287,7 @@ const viewer::Model& shell_model()
 
 void arrow_tails(bool undeformed)
 {
-    const double* xyz = undeformed ? coord0 : coord;
-    for (int k = 0; k < *bc.num_force; ++k) {
-        const double* p = xyz + 3LL * bc.force[k];
-        XYZPhiF& v = force_vec[k];
-        const XYZPhiF& o = force_vec0[k];
-        v.x = p[0] - o.x;
-        v.y = p[1] - o.y;
-        v.z = p[2] - o.z;
-        v.phix = p[0] - o.phix;
-        v.phiy = p[1] - o.phiy;
-    }
+    viewer::load_tails(bc.force, *bc.num_force, undeformed ? coord0 : coord, force_vec0, force_vec);
 }
 
 }   // namespace shell
@@ -326,10 +313,7 @@ int shnormal_vectors(int* connecter, double* coord, NORM* norm)
 
 int shparameter(double* coord, SDIM* strain_node, SDIM* stress_node, double* U)
 {
-    viewer::Arrays a = shell_model().arrays();
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kU] = reinterpret_cast<char*>(U);
+    viewer::Arrays a = shell_model().arrays({{kStrainNode, strain_node}, {kStressNode, stress_node}, {kU, U}});
     return viewer::parameter(shell_model(), coord, U, a);
 }
 
@@ -341,26 +325,16 @@ void shReGetparameter()
 int shset(BOUND bc, int* connecter, double* force, XYZPhiF* force_vec0, SDIM* strain_node, ISTRAIN* strain_color,
           SDIM* stress_node, ISTRESS* stress_color, double* U, int* U_color)
 {
-    viewer::Arrays a = shell_model().arrays();
-    a.at[kStrainNode] = reinterpret_cast<char*>(strain_node);
-    a.at[kStressNode] = reinterpret_cast<char*>(stress_node);
-    a.at[kStrainColor] = reinterpret_cast<char*>(strain_color);
-    a.at[kStressColor] = reinterpret_cast<char*>(stress_color);
-    a.at[kU] = reinterpret_cast<char*>(U);
-    a.at[kUColor] = reinterpret_cast<char*>(U_color);
+    viewer::Arrays a = shell_model().arrays({{kStrainNode, strain_node},
+                                             {kStressNode, stress_node},
+                                             {kStrainColor, strain_color},
+                                             {kStressColor, stress_color},
+                                             {kU, U},
+                                             {kUColor, U_color}});
     viewer::colour_set(shell_model(), a, connecter);
 
     // A force symbol is 3 AxisLength_max long and a moment symbol 2
     // AxisLength_max, whatever the size of the load.
-    for (int i = 0; i < *bc.num_force; ++i) {
-        const double* F = force + 5LL * bc.force[i];
-        const double lF = std::sqrt(F[0] * F[0] + F[1] * F[1] + F[2] * F[2] + 1e-20);
-        const double lM = std::sqrt(F[3] * F[3] + F[4] * F[4] + 1e-20);
-        force_vec0[i].x = 3 * AxisLength_max * F[0] / lF;
-        force_vec0[i].y = 3 * AxisLength_max * F[1] / lF;
-        force_vec0[i].z = 3 * AxisLength_max * F[2] / lF;
-        force_vec0[i].phix = 2 * AxisLength_max * F[3] / lM;
-        force_vec0[i].phiy = 2 * AxisLength_max * F[4] / lM;
-    }
+    viewer::load_offsets(bc.force, *bc.num_force, force, force_vec0);
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
 #include "tests/support/test_files.h"
+#include "tests/support/model_load.h"
 
 // The beam's arrays by their own names, as the viewer's code names them.
 using namespace beam;
@@ -106,9 +107,7 @@ inline std::string edited(std::string text, const std::string& from, const std::
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
-    ktest::ScopedChdir cd(dir.path());
-    ktest::ScopedPromptInput in(answers);
-    return ktest::capture_stdout([&] { viewer::read_model(beam_model(), reload); });
+    return ktest::load_model(dir, answers, beam_model(), reload);
 }
 
 // A fresh viewer state before each test (the beam's own flags too), and a

@@ -12,21 +12,15 @@
 #include "common_gr/panel.h"
 #include "tests/beam/beam_fixture.h"
 #include "tests/support/family_checks.h"
+#include "tests/support/panel_layout.h"
 
 using namespace beam_test;
 
 namespace {
 
-// A y inside panel line r and an x inside click column c at the nominal
-// layout (lines 15 pixels apart from y = 10; columns 50 and 110 wide).
-int line_y(int r)
-{
-    return 15 * r + 12;
-}
-int column_x(int c)
-{
-    return c == 0 ? 20 : 80;
-}
+using ktest::answering;
+using ktest::column_x;
+using ktest::row_y;
 
 class BeamUi : public BeamTest {
 protected:
@@ -38,11 +32,6 @@ protected:
     }
     static void event(int column, int y) { bmControlMouse(0, 0, column_x(column), y); }
     static void refresh() { bmControlMouse(1, 0, 300, 300); }   // another button: only the refresh
-    static std::string answering(const std::string& answers, const std::function<void()>& fn)
-    {
-        ktest::ScopedPromptInput in(answers);
-        return ktest::capture_stdout(fn);
-    }
 };
 
 TEST(BeamTables, KeysPanelViewFileAndReadme)
@@ -134,7 +123,7 @@ TEST_F(BeamUi, AmplificationMovesTheStrips)
     for (int i = 0; i < 30; ++i) bmMeshKeys(',', 0, 0);
     EXPECT_EQ(amplify_factor, 0.0);
     EXPECT_NEAR(dist_load_vec[0].z, 0.5, 1e-15);
-    event(0, line_y(26));
+    event(0, row_y(26));
     EXPECT_NEAR(amplify_factor, 0.1, 1e-15);
     EXPECT_DOUBLE_EQ(coord[3 * 2 + 2], -0.4 * amplify_factor);
     EXPECT_GT(dist_load_vec[0].x, 0.0) << "the strip tilts with the element, which runs down";
@@ -169,12 +158,12 @@ TEST_F(BeamUi, DistributedLoadLineAndTheNextAndLastSteps)
     numel = 2;
     nmat = 1;
     Solid_flag = 0;
-    event(0, line_y(2));
+    event(0, row_y(2));
     EXPECT_EQ(Dist_Load_flag, 1);
     EXPECT_EQ(Color_flag[2], 1);
     EXPECT_EQ(Solid_flag, 0);
     Element_flag = 1;
-    event(1, line_y(2));
+    event(1, row_y(2));
     EXPECT_EQ(Dist_Load_flag, 0);
     EXPECT_EQ(Color_flag[2], 0);
     EXPECT_EQ(Element_flag, 1) << "Off changes nothing but the distributed loads";
@@ -192,7 +181,7 @@ TEST_F(BeamUi, DistributedLoadLineAndTheNextAndLastSteps)
     // Next on each of lines 3 to 5 hides them.
     for (int line : {3, 4, 5}) {
         Dist_Load_flag = 1;
-        event(0, line_y(line));
+        event(0, row_y(line));
         EXPECT_EQ(Dist_Load_flag, 0) << line;
     }
     EXPECT_EQ(color_choice, 30);
@@ -217,7 +206,7 @@ TEST_F(BeamUi, SelectionByLowerBounds)
         Both_flag = Before_flag = 1;
         Solid_flag = 0;
         Node_flag = 1;
-        event(c.column, line_y(c.line));
+        event(c.column, row_y(c.line));
         EXPECT_EQ(color_choice, c.code);
         EXPECT_EQ(After_flag, 1);
         EXPECT_EQ(Before_flag, 0);
@@ -229,12 +218,12 @@ TEST_F(BeamUi, SelectionByLowerBounds)
     viewer_state_reset();
     ControlDimInit();
     color_choice = 3;
-    event(0, line_y(28));
+    event(0, row_y(28));
     EXPECT_EQ(color_choice, 3);
     post_flag = 0;
     Before_flag = 1;
     After_flag = 0;
-    event(1, line_y(38));
+    event(1, row_y(38));
     EXPECT_EQ(color_choice, 22);
     EXPECT_EQ(Before_flag, 1);
 }

@@ -24,15 +24,15 @@ namespace {
 
 using Bands = std::vector<std::array<int, 2>>;
 
-class BeamDraw : public ktest::GlTest {
+class BeamDraw : public ktest::MeshWindowTest {
 protected:
+    BeamDraw() : MeshWindowTest(false) {}
     void SetUp() override
     {
-        ktest::GlTest::SetUp();
+        ktest::MeshWindowTest::SetUp();
         if (HasFatalFailure()) return;
         Dist_Load_flag = 0;
         Dist_LoadList = 0;
-        win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
     }
 
     // The files read as the viewer reads them, and the window and its
@@ -42,9 +42,7 @@ protected:
         if (!data.empty()) dir.write("cant", data);
         if (!post.empty()) dir.write("cant.obm", post);
         beam_test::load(dir, data.empty() ? "cant.obm\n" : "cant\n");
-        win->make_current();
-        MeshInit();
-        MeshReshape(320, 320);
+        open_mesh();
         viewer::build_symbol_lists(beam_viewer());
     }
     void load() { load(kCantileverData, kCantileverPost); }
@@ -98,9 +96,6 @@ protected:
             if (s.v.size() == 2 && at(s.v[0], a) && at(s.v[1], b)) return true;
         return false;
     }
-
-    ktest::TempDir dir;
-    std::unique_ptr<ktest::GlWindow> win;
 };
 
 TEST_F(BeamDraw, EachEndInItsOwnBand)

@@ -16,20 +16,10 @@ using ktest::PrimType;
 
 namespace {
 
-class MeshDraw : public ktest::GlTest {
+// The mesh drawn primitive by primitive, as the feedback checks count
+// them; the drawing from arrays is checked against it pixel for pixel below.
+class MeshDraw : public ktest::MeshWindowTest {
 protected:
-    void SetUp() override
-    {
-        ktest::GlTest::SetUp();
-        if (HasFatalFailure()) return;
-        win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
-        // Primitive by primitive, as the feedback checks count them; the
-        // drawing from arrays is checked against it pixel for pixel below.
-        viewer::exact_drawing = true;
-    }
-
-    void TearDown() override { viewer::exact_drawing = false; }
-
     // Reads the model as the viewer does, then sets the window up as the
     // start-up does.
     void load(bool data, bool post)
@@ -37,9 +27,7 @@ protected:
         if (data) dir.write("cube", kCubeData);
         if (post) dir.write("cube.obr", kCubePost);
         brick_test::load(dir, data ? "cube\n" : "cube.obr\n");
-        win->make_current();
-        MeshInit();
-        MeshReshape(320, 320);
+        open_mesh();
         if (input_flag) {
             DispList = glGenLists(1);
             brdisp_vectors0(DispList, bc, coord0);
@@ -59,9 +47,6 @@ protected:
         return std::fabs(v.r - MeshColor[b][0]) < 1e-3 && std::fabs(v.g - MeshColor[b][1]) < 1e-3 &&
                std::fabs(v.b - MeshColor[b][2]) < 1e-3;
     }
-
-    ktest::TempDir dir;
-    std::unique_ptr<ktest::GlWindow> win;
 };
 
 TEST_F(MeshDraw, OneBrickDeformedUnlit)

@@ -11,6 +11,7 @@
 #include "common/viewer_state.h"
 #include "plate/plate_gr/plmodel.h"
 #include "tests/support/test_files.h"
+#include "tests/support/model_load.h"
 
 // The plate's arrays by their own names, as the viewer's code names them.
 using namespace plate;
@@ -114,9 +115,7 @@ inline const char* const kStripPost =
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
-    ktest::ScopedChdir cd(dir.path());
-    ktest::ScopedPromptInput in(answers);
-    return ktest::capture_stdout([&] { viewer::read_model(plate::plate_model(), reload); });
+    return ktest::load_model(dir, answers, plate::plate_model(), reload);
 }
 
 // A fresh viewer state before each test, and a directory for the files.

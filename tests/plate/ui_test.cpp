@@ -11,21 +11,15 @@
 #include "plate/plate_gr/plate_gr.h"
 #include "tests/plate/plate_fixture.h"
 #include "tests/support/family_checks.h"
+#include "tests/support/panel_layout.h"
 
 using namespace plate_test;
 
 namespace {
 
-// A y inside panel line r and an x inside click column c at the nominal
-// layout (lines 15 pixels apart from y = 10; columns 50 and 110 wide).
-int line_y(int r)
-{
-    return 15 * r + 12;
-}
-int column_x(int c)
-{
-    return c == 0 ? 20 : 80;
-}
+using ktest::answering;
+using ktest::column_x;
+using ktest::row_y;
 
 class PlateUiTest : public PlateTest {
 protected:
@@ -36,11 +30,6 @@ protected:
         ControlDimInit();
     }
     static void event(int column, int y) { plControlMouse(0, 0, column_x(column), y); }
-    static std::string answering(const std::string& answers, const std::function<void()>& fn)
-    {
-        ktest::ScopedPromptInput in(answers);
-        return ktest::capture_stdout(fn);
-    }
 };
 
 TEST(PlateTables, KeysPanelAndViewFile)
@@ -102,7 +91,7 @@ TEST_F(PlateUiTest, AmplificationMovesTheSurface)
     EXPECT_NEAR(norm[1].face[0].z, 1.0, 1e-15);
 
     // The panel's Amplify line does the same, once an event.
-    event(0, line_y(26));
+    event(0, row_y(26));
     EXPECT_NEAR(amplify_factor, 0.1, 1e-15);
     EXPECT_DOUBLE_EQ(zcoord[5], -0.22 * amplify_factor);
     EXPECT_STREQ(AmplifyData, " 1.000e-01 ");
@@ -112,7 +101,7 @@ TEST_F(PlateUiTest, NoAmplificationWithoutAPostFile)
 {
     load_strip(true, false);
     plMeshKeys('.', 0, 0);
-    event(0, line_y(26));
+    event(0, row_y(26));
     EXPECT_EQ(amplify_factor, 1.0);
     EXPECT_EQ(After_flag, 0);
     EXPECT_DOUBLE_EQ(zcoord[2], 0.0);   // the data file prescribes none at node 2
@@ -184,7 +173,7 @@ TEST_F(PlateUiTest, SelectionByLowerBounds)
         Before_flag = 1;
         Solid_flag = 0;
         Element_flag = 1;
-        event(c.column, line_y(c.line));
+        event(c.column, row_y(c.line));
         EXPECT_EQ(color_choice, c.code);
         EXPECT_EQ(After_flag, 1);
         EXPECT_EQ(Before_flag, 0);
@@ -196,12 +185,12 @@ TEST_F(PlateUiTest, SelectionByLowerBounds)
     viewer_state_reset();
     ControlDimInit();
     color_choice = 3;
-    event(0, line_y(28));
+    event(0, row_y(28));
     EXPECT_EQ(color_choice, 3);
     post_flag = 0;
     Before_flag = 1;
     After_flag = 0;
-    event(0, line_y(29));
+    event(0, row_y(29));
     EXPECT_EQ(color_choice, 10);
     EXPECT_EQ(Before_flag, 1);
 }

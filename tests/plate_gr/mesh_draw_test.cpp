@@ -22,17 +22,8 @@ using plate_test::kStripPost;
 
 namespace {
 
-class PlateDraw : public ktest::GlTest {
+class PlateDraw : public ktest::MeshWindowTest {
 protected:
-    void SetUp() override
-    {
-        ktest::GlTest::SetUp();
-        if (HasFatalFailure()) return;
-        win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
-        viewer::exact_drawing = true;
-    }
-    void TearDown() override { viewer::exact_drawing = false; }
-
     // Reads the strip as the viewer does, then sets the window up as the
     // start-up does (the symbol lists and the symbol ends).
     void load(bool data = true, bool post = true)
@@ -40,9 +31,7 @@ protected:
         if (data) dir.write("strip", kStripData);
         if (post) dir.write("strip.opl", kStripPost);
         plate_test::load(dir, data ? "strip\n" : "strip.opl\n");
-        win->make_current();
-        MeshInit();
-        MeshReshape(320, 320);
+        open_mesh();
         viewer::build_symbol_lists(plate_viewer());
     }
 
@@ -60,9 +49,6 @@ protected:
     }
     static bool deformed(const FbVertex& v, int n) { return at(v, coord[2 * n], coord[2 * n + 1], zcoord[n]); }
     static bool undeformed(const FbVertex& v, int n) { return at(v, coord0[2 * n], coord0[2 * n + 1], 0.0); }
-
-    ktest::TempDir dir;
-    std::unique_ptr<ktest::GlWindow> win;
 };
 
 // Projections need the display callback's transform: the frame sets it,

@@ -11,6 +11,7 @@
 #include "common/viewer_state.h"
 #include "quad/quad_gr/qdmodel.h"
 #include "tests/support/test_files.h"
+#include "tests/support/model_load.h"
 
 // The quadrilateral's arrays by their own names, as the viewer's code names them.
 using namespace quad;
@@ -110,7 +111,7 @@ inline const char* const kPanelPost =
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
-    return ktest::run_in(dir, answers, [&] { viewer::read_model(quad::quad_model(), reload); });
+    return ktest::load_model(dir, answers, quad::quad_model(), reload);
 }
 
 // A fresh viewer state before each test, and a directory for the files.

@@ -10,20 +10,15 @@
 #include "quad/quad_gr/quad_gr.h"
 #include "tests/quad/quad_fixture.h"
 #include "tests/support/family_checks.h"
+#include "tests/support/panel_layout.h"
 
 using namespace quad_test;
 
 namespace {
 
-// A y inside panel line r and an x inside click column c at the nominal layout.
-int line_y(int r)
-{
-    return 15 * r + 12;
-}
-int column_x(int c)
-{
-    return c == 0 ? 20 : 80;
-}
+using ktest::answering;
+using ktest::column_x;
+using ktest::row_y;
 
 class QuadUiTest : public QuadTest {
 protected:
@@ -35,11 +30,6 @@ protected:
     }
     static void event(int column, int y) { qdControlMouse(0, 0, column_x(column), y); }
     static void refresh() { qdControlMouse(1, 0, 300, 300); }   // another button: only the refresh
-    static std::string answering(const std::string& answers, const std::function<void()>& fn)
-    {
-        ktest::ScopedPromptInput in(answers);
-        return ktest::capture_stdout(fn);
-    }
 };
 
 TEST(QuadTables, KeysPanelAndViewFile)
@@ -101,7 +91,7 @@ TEST_F(QuadUiTest, AmplificationInThePlane)
     EXPECT_DOUBLE_EQ(force_vec[0].x, coord0[2 * 2] - force_vec0[0].x);
 
     // The panel's Amplify line does the same, once an event.
-    event(0, line_y(26));
+    event(0, row_y(26));
     EXPECT_NEAR(amplify_factor, 0.1, 1e-15);
     EXPECT_DOUBLE_EQ(coord[2 * 2 + 1], -0.006 * amplify_factor);
     EXPECT_STREQ(AmplifyData, " 1.000e-01 ");
@@ -111,7 +101,7 @@ TEST_F(QuadUiTest, NoAmplificationWithoutAPostFile)
 {
     load_panel(true, false);
     qdMeshKeys('.', 0, 0);
-    event(0, line_y(26));
+    event(0, row_y(26));
     EXPECT_EQ(amplify_factor, 1.0);
     EXPECT_EQ(After_flag, 0);
     EXPECT_EQ(coord, coord0);
@@ -137,7 +127,7 @@ TEST_F(QuadUiTest, SelectionByLowerBounds)
         Before_flag = 1;
         Solid_flag = 0;
         Node_flag = 1;
-        event(c.column, line_y(c.line));
+        event(c.column, row_y(c.line));
         EXPECT_EQ(color_choice, c.code);
         EXPECT_EQ(After_flag, 1);
         EXPECT_EQ(Before_flag, 0);
@@ -149,7 +139,7 @@ TEST_F(QuadUiTest, SelectionByLowerBounds)
     viewer_state_reset();
     ControlDimInit();
     color_choice = 5;
-    event(0, line_y(28));
+    event(0, row_y(28));
     EXPECT_EQ(color_choice, 5);
 }
 
@@ -184,7 +174,7 @@ TEST_F(QuadUiTest, QuantityHighlights)
     // From the second column too.
     viewer_state_reset();
     ControlDimInit();
-    event(1, line_y(39));
+    event(1, row_y(39));
     EXPECT_EQ(color_choice, 20);
     bool left = false, right = false;
     viewer::lit_cells(v, 39, left, right);

@@ -23,17 +23,8 @@ using quad_test::kPanelPost;
 
 namespace {
 
-class QuadDraw : public ktest::GlTest {
+class QuadDraw : public ktest::MeshWindowTest {
 protected:
-    void SetUp() override
-    {
-        ktest::GlTest::SetUp();
-        if (HasFatalFailure()) return;
-        win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
-        viewer::exact_drawing = true;
-    }
-    void TearDown() override { viewer::exact_drawing = false; }
-
     // Reads the panel as the viewer does, then sets the window up as the
     // start-up does (the symbol lists and the arrow tails).
     void load(bool data = true, bool post = true)
@@ -41,9 +32,7 @@ protected:
         if (data) dir.write("panel", kPanelData);
         if (post) dir.write("panel.oqd", kPanelPost);
         quad_test::load(dir, data ? "panel\n" : "panel.oqd\n");
-        win->make_current();
-        MeshInit();
-        MeshReshape(320, 320);
+        open_mesh();
         viewer::build_symbol_lists(quad_viewer());
     }
 
@@ -55,9 +44,6 @@ protected:
     static bool at(const FbVertex& v, double x, double y) { return ktest::projects_to(v, x, y, 0.0); }
     static bool deformed(const FbVertex& v, int n) { return at(v, coord[2 * n], coord[2 * n + 1]); }
     static bool undeformed(const FbVertex& v, int n) { return at(v, coord0[2 * n], coord0[2 * n + 1]); }
-
-    ktest::TempDir dir;
-    std::unique_ptr<ktest::GlWindow> win;
 };
 
 TEST_F(QuadDraw, TrianglesAndOutlinesInThePlane)

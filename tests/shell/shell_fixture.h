@@ -12,6 +12,7 @@
 #include "common/viewer_state.h"
 #include "shell/shell_gr/shmodel.h"
 #include "tests/support/test_files.h"
+#include "tests/support/model_load.h"
 
 // The shell's arrays by their own names, as the viewer's code names them.
 using namespace shell;
@@ -148,9 +149,7 @@ inline std::string without_thickness(const std::string& text)
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
-    ktest::ScopedChdir cd(dir.path());
-    ktest::ScopedPromptInput in(answers);
-    return ktest::capture_stdout([&] { viewer::read_model(shell_model(), reload); });
+    return ktest::load_model(dir, answers, shell_model(), reload);
 }
 
 // A fresh viewer state before each test.

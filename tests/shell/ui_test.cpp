@@ -11,20 +11,16 @@
 #include "shell/shell_gr/shell_gr.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/family_checks.h"
+#include "tests/support/panel_layout.h"
 
 using namespace shell_test;
 
 namespace {
 
-// A y inside text row r and an x inside column c (0 or 1) at the nominal layout.
-int row_y(int r)
-{
-    return 15 * r + 12;
-}
-int column_x(int c)
-{
-    return c == 0 ? 20 : 80;
-}
+using ktest::answering;
+using ktest::column_x;
+using ktest::row_y;
+
 // A click is two events, a press and a release.
 void click(int r, int c)
 {
@@ -39,12 +35,6 @@ protected:
         ShellTest::SetUp();
         viewer::control_texts_init(shell_viewer());
         ControlDimInit();
-    }
-    // What fn prints, with answers for the terminal prompts.
-    static std::string answering(const std::string& answers, const std::function<void()>& fn)
-    {
-        ktest::ScopedPromptInput in(answers);
-        return ktest::capture_stdout(fn);
     }
 };
 

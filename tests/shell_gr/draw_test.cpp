@@ -31,34 +31,20 @@ bool finite(const FbVertex& v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-class ShellDraw : public ktest::GlTest {
+class ShellDraw : public ktest::MeshWindowTest {
 protected:
-    void SetUp() override
-    {
-        ktest::GlTest::SetUp();
-        if (HasFatalFailure()) return;
-        win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
-        viewer::exact_drawing = true;
-    }
-    void TearDown() override { viewer::exact_drawing = false; }
-
     void load(const std::string& data, const std::string& post)
     {
         dir.write("patch", data);
         dir.write("patch.osh", post);
         shell_test::load(dir, "patch\n");
         arrow_tails(false);
-        win->make_current();
-        MeshInit();
-        MeshReshape(320, 320);
+        open_mesh();
     }
     std::vector<FbPrimitive> frame()
     {
         return ktest::feedback([] { shMeshDisplay(); });
     }
-
-    ktest::TempDir dir;
-    std::unique_ptr<ktest::GlWindow> win;
 };
 
 TEST_F(ShellDraw, SlabsWithTwoLayers)

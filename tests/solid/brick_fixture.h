@@ -12,6 +12,7 @@
 #include "common/viewer_state.h"
 #include "common/read_sequence.h"
 #include "tests/support/test_files.h"
+#include "tests/support/model_load.h"
 
 // The brick's arrays by their own names, as the viewer's code names them.
 using namespace brick;
@@ -107,9 +108,7 @@ inline const char* const kCubePost =
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
-    ktest::ScopedChdir cd(dir.path());
-    ktest::ScopedPromptInput in(answers);
-    return ktest::capture_stdout([&] { viewer::read_model(brick::brick_model(), reload); });
+    return ktest::load_model(dir, answers, brick::brick_model(), reload);
 }
 
 // A fresh viewer state before each test.

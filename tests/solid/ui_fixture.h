@@ -12,6 +12,7 @@
 #include "common_gr/panel.h"
 #include "common_gr/common_gr.h"
 #include "tests/solid/brick_fixture.h"
+#include "tests/support/panel_layout.h"
 
 namespace ui_test {
 
@@ -34,16 +35,9 @@ inline viewer::Viewer counting_viewer()
     return v;
 }
 
-// A y inside text row r and an x inside column c (0 or 1; 2 is right of
-// both) at the nominal layout (rows 15 pixels from y = 10, columns 50 and 110).
-inline int row_y(int r)
-{
-    return 15 * r + 12;
-}
-inline int column_x(int c)
-{
-    return c == 0 ? 20 : c == 1 ? 80 : 200;
-}
+using ktest::answering;
+using ktest::column_x;
+using ktest::row_y;
 
 // One left-button event on a row and column; a click is two of them.
 inline void event(int r, int c, int button = 0)
@@ -122,12 +116,6 @@ protected:
         dir.write("cube", brick_test::kCubeData);
         if (both) dir.write("cube.obr", brick_test::kCubePost);
         brick_test::load(dir, "cube\n");
-    }
-    // What fn prints, with answers for the terminal prompts.
-    static std::string answering(const std::string& answers, const std::function<void()>& fn)
-    {
-        ktest::ScopedPromptInput in(answers);
-        return ktest::capture_stdout(fn);
     }
 };
 

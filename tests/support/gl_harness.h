@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_files.h"
+
 namespace ktest {
 
 // Initialises freeglut once per process. False, with the reason in *why,
@@ -175,6 +177,26 @@ void pixel_projection(double depth = 100.0);
 class GlTest : public ::testing::Test {
 protected:
     void SetUp() override;
+};
+
+// Base fixture of the tests of a viewer's mesh window: GlTest with the mesh
+// window open (win) and a folder for the model's files (dir). With exact,
+// the mesh is drawn one primitive at a time, as feedback checks count it,
+// until the test ends.
+class MeshWindowTest : public GlTest {
+protected:
+    explicit MeshWindowTest(bool exact = true) : exact_(exact) {}
+    void SetUp() override;
+    void TearDown() override;
+    // The mesh window made current and set up as the start-up sets it up
+    // (MeshInit, a reshape to 320 x 320).
+    void open_mesh();
+
+    TempDir dir;
+    std::unique_ptr<GlWindow> win;
+
+private:
+    bool exact_;
 };
 
 }   // namespace ktest

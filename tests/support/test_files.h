@@ -70,12 +70,18 @@ private:
     std::FILE* own_ = nullptr;
 };
 
+// Everything fn prints, with the prompts answered by answers.
+inline std::string answering(const std::string& answers, const std::function<void()>& fn)
+{
+    ScopedPromptInput in(answers);
+    return capture_stdout(fn);
+}
+
 // Runs fn in dir with the prompts answered by answers; everything it prints.
 inline std::string run_in(const TempDir& dir, const std::string& answers, const std::function<void()>& fn)
 {
     ScopedChdir cd(dir.path());
-    ScopedPromptInput in(answers);
-    return capture_stdout(fn);
+    return answering(answers, fn);
 }
 
 }   // namespace ktest

@@ -12,6 +12,7 @@
 #include "common/read_sequence.h"
 #include "common/viewer_state.h"
 #include "tests/support/test_files.h"
+#include "tests/support/model_load.h"
 
 // The thermal arrays by their own names, as the viewer's code names them.
 using namespace thermal;
@@ -197,9 +198,7 @@ inline std::string replaced(std::string text, const std::string& from, const std
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
-    ktest::ScopedChdir cd(dir.path());
-    ktest::ScopedPromptInput in(answers);
-    return ktest::capture_stdout([&] { viewer::read_model(thermal_model(), reload); });
+    return ktest::load_model(dir, answers, thermal_model(), reload);
 }
 
 // A fresh viewer state before each test.

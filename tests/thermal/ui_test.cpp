@@ -11,20 +11,15 @@
 #include "common_gr/panel.h"
 #include "tests/support/family_checks.h"
 #include "tests/thermal/thermal_fixture.h"
+#include "tests/support/panel_layout.h"
 
 using namespace thermal_test;
 
 namespace {
 
-// A y inside text row r and an x inside column c at the nominal layout.
-int row_y(int r)
-{
-    return 15 * r + 12;
-}
-int column_x(int c)
-{
-    return c == 0 ? 20 : c == 1 ? 80 : 200;
-}
+using ktest::column_x;
+using ktest::row_y;
+
 void event(int r, int c, int button = 0)
 {
     br2ControlMouse(button, 0, column_x(c), row_y(r));

@@ -11,6 +11,7 @@
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
 #include "tests/support/test_files.h"
+#include "tests/support/model_load.h"
 #include "truss/truss_gr/truss_gr.h"
 
 // The truss's arrays by their own names, as the viewer's code names them.
@@ -101,9 +102,7 @@ inline const char* const kTrianglePost =
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
-    ktest::ScopedChdir cd(dir.path());
-    ktest::ScopedPromptInput in(answers);
-    return ktest::capture_stdout([&] { viewer::read_model(truss::truss_model(), reload); });
+    return ktest::load_model(dir, answers, truss::truss_model(), reload);
 }
 
 // A fresh viewer state and colours before each test.

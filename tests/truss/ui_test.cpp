@@ -11,21 +11,16 @@
 #include "common_gr/common_gr.h"
 #include "tests/support/family_checks.h"
 #include "tests/truss/truss_fixture.h"
+#include "tests/support/panel_layout.h"
 
 using namespace truss_test;
 
 namespace {
 
-// A y inside text row r and an x inside column c (0 or 1; 2 is right of
-// both) at the nominal layout.
-int row_y(int r)
-{
-    return 15 * r + 12;
-}
-int column_x(int c)
-{
-    return c == 0 ? 20 : c == 1 ? 80 : 200;
-}
+using ktest::answering;
+using ktest::column_x;
+using ktest::row_y;
+
 // One left-button event; a click is two of them.
 void event(int r, int c, int button = 0)
 {
@@ -43,11 +38,6 @@ protected:
         TrussTest::SetUp();
         viewer::control_texts_init(truss_viewer());
         ControlDimInit();
-    }
-    static std::string answering(const std::string& answers, const std::function<void()>& fn)
-    {
-        ktest::ScopedPromptInput in(answers);
-        return ktest::capture_stdout(fn);
     }
 };
 

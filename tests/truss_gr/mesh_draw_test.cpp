@@ -15,14 +15,9 @@ using namespace truss_test;
 
 namespace {
 
-class TrussDraw : public ktest::GlTest {
+class TrussDraw : public ktest::MeshWindowTest {
 protected:
-    void SetUp() override
-    {
-        ktest::GlTest::SetUp();
-        if (HasFatalFailure()) return;
-        win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
-    }
+    TrussDraw() : MeshWindowTest(false) {}
 
     // The triangle read as the viewer reads it, and the window set up as the
     // start-up sets it.
@@ -31,9 +26,7 @@ protected:
         if (data) dir.write("tri", kTriangleData);
         if (post) dir.write("tri.ots", kTrianglePost);
         truss_test::load(dir, data ? "tri\n" : "tri.ots\n");
-        win->make_current();
-        MeshInit();
-        MeshReshape(320, 320);
+        open_mesh();
         if (input_flag) {
             DispList = glGenLists(1);
             tsdisp_vectors0(DispList, bc, coord0);
@@ -70,9 +63,6 @@ protected:
         }
         return out;
     }
-
-    ktest::TempDir dir;
-    std::unique_ptr<ktest::GlWindow> win;
 };
 
 using Bands = std::vector<std::array<int, 2>>;

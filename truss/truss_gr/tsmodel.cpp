@@ -187,10 +187,7 @@ int tsreader_gr(TextFile* o1, STRAIN* strain)
 
 int tsparameter(double* coord, STRAIN* strain, STRESS* stress, double* U)
 {
-    viewer::Arrays a = truss_model().arrays();
-    a.at[kStrain] = reinterpret_cast<char*>(strain);
-    a.at[kStress] = reinterpret_cast<char*>(stress);
-    a.at[kU] = reinterpret_cast<char*>(U);
+    viewer::Arrays a = truss_model().arrays({{kStrain, strain}, {kStress, stress}, {kU, U}});
     return viewer::parameter(truss_model(), coord, U, a);
 }
 
@@ -202,13 +199,12 @@ void tsReGetparameter()
 int tsset(BOUND bc, double* force, XYZF* force_vec0, STRAIN* strain, int* strain_color, STRESS* stress,
           int* stress_color, double* U, int* U_color)
 {
-    viewer::Arrays a = truss_model().arrays();
-    a.at[kStrain] = reinterpret_cast<char*>(strain);
-    a.at[kStress] = reinterpret_cast<char*>(stress);
-    a.at[kStrainColor] = reinterpret_cast<char*>(strain_color);
-    a.at[kStressColor] = reinterpret_cast<char*>(stress_color);
-    a.at[kU] = reinterpret_cast<char*>(U);
-    a.at[kUColor] = reinterpret_cast<char*>(U_color);
+    viewer::Arrays a = truss_model().arrays({{kStrain, strain},
+                                             {kStress, stress},
+                                             {kStrainColor, strain_color},
+                                             {kStressColor, stress_color},
+                                             {kU, U},
+                                             {kUColor, U_color}});
     // Bands per node and per element: no connectivity is read.
     viewer::colour_set(truss_model(), a, nullptr);
     viewer::arrow_offsets(bc.force, *bc.num_force, force, force_vec0);
