@@ -146,11 +146,7 @@ viewer::Model make_brick_model()
     m.suffix = ".obr";
     m.view_file = "brview.dat";
     m.shape = viewer::hexahedron_shape();
-    m.slots[kStressColor] = viewer::current<&stress_color>;
-    m.slots[kStrainColor] = viewer::current<&strain_color>;
-    m.slots[kNorm] = viewer::current<&norm>;
-    m.slots[kNorm0] = viewer::current<&norm0>;
-    m.normal_stride = sizeof(NORM);
+    solid_arrays<&stress_color, &strain_color, &norm, &norm0>(m);
     m.memory = [](bool reload) {
         return (reload ? brReGetMemory : brMemory)(&mem_double, 2 * (sdof + dof), &mem_int, 9 * numel + numnp + 2 + dof,
                                                    &matl, nmat, &mem_XYZI, numnp + 2, &mem_SDIM, 2 * numnp);

@@ -33,6 +33,19 @@ const viewer::Model& brick_model();
 // kStrainColor, kNorm, kNorm0), its normal stride and its steps.
 viewer::Model solid_model(int corners, const SolidBands& bands, const char* prefix);
 
+// The arrays a solid family keeps in its own namespace: its stress and
+// strain band records and the face normals of both meshes (the addresses
+// of its pointer globals), and the normal records' size.
+template <auto* StressColor, auto* StrainColor, auto* Norm, auto* Norm0>
+void solid_arrays(viewer::Model& m)
+{
+    m.slots[kStressColor] = viewer::current<StressColor>;
+    m.slots[kStrainColor] = viewer::current<StrainColor>;
+    m.slots[kNorm] = viewer::current<Norm>;
+    m.slots[kNorm0] = viewer::current<Norm0>;
+    m.normal_stride = sizeof(**Norm);
+}
+
 // The carving of the blocks a solid family shares (doubles, ints, XYZI,
 // SDIM) for elements of `corners` nodes; without a post file coord is coord0.
 void carve_solid(int corners);

@@ -35,11 +35,7 @@ viewer::Model make_tetra_model()
     // A reader that fails at a reload is named as the reader.
     m.msg_reader.reload = m.msg_reader_gr.reload = " Problems with reader \n";
     m.msg_data_reader = m.msg_reader;
-    m.slots[kStressColor] = viewer::current<&stress_color>;
-    m.slots[kStrainColor] = viewer::current<&strain_color>;
-    m.slots[kNorm] = viewer::current<&norm>;
-    m.slots[kNorm0] = viewer::current<&norm0>;
-    m.normal_stride = sizeof(NORM);
+    solid_arrays<&stress_color, &strain_color, &norm, &norm0>(m);
     m.memory = [](bool reload) {
         return (reload ? teReGetMemory : teMemory)(&mem_double, 2 * (sdof + dof), &mem_int, 5 * numel + numnp + 2 + dof,
                                                    &matl, nmat, &mem_XYZI, numnp + 2, &mem_strain, &mem_stress, numnp);

@@ -37,11 +37,7 @@ viewer::Model make_wedge_model()
     m.suffix = ".owe";
     m.view_file = "weview.dat";
     m.shape = wedge_shape();
-    m.slots[kStressColor] = viewer::current<&stress_color>;
-    m.slots[kStrainColor] = viewer::current<&strain_color>;
-    m.slots[kNorm] = viewer::current<&norm>;
-    m.slots[kNorm0] = viewer::current<&norm0>;
-    m.normal_stride = sizeof(NORM);
+    solid_arrays<&stress_color, &strain_color, &norm, &norm0>(m);
     m.memory = [](bool reload) {
         return (reload ? weReGetMemory : weMemory)(&mem_double, 2 * (sdof + dof), &mem_int, 7 * numel + numnp + 2 + dof,
                                                    &matl, nmat, &mem_XYZI, numnp + 2, &mem_SDIM, 2 * numnp);
