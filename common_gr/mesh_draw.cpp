@@ -217,6 +217,8 @@ struct HiddenFaces {
         else if (any[1])
             shared_faces(f.m, connecter, drawn[1], shared[1]);
     }
+    // Whether pass `pass` leaves any face out.
+    bool leaves_out(int pass) const { return !shared[pass].empty(); }
     bool loop_hidden(int pass, int e, int loop) const
     {
         const std::vector<unsigned char>& v = shared[pass];
@@ -293,12 +295,14 @@ void collect_segments(const Frame& f, const HiddenFaces& hidden, Segments& out, 
     std::vector<unsigned char> shown[2];
     std::size_t drawings = 0;
     f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int*) {
-        if (shown[pass].empty()) shown[pass].assign(points, 0);
+        const bool mark = hidden.leaves_out(pass);
+        if (mark && shown[pass].empty()) shown[pass].assign(points, 0);
         for (int l = 0; l < s.nloop; ++l) {
             if (hidden.loop_hidden(pass, e, l)) continue;
             drawings += static_cast<std::size_t>(s.loop_len[l]);
-            for (int v = 0; v < s.loop_len[l]; ++v)
-                shown[pass][static_cast<std::size_t>(f.m.point(nodes, s.loop[l][v]))] = 1;
+            if (mark)
+                for (int v = 0; v < s.loop_len[l]; ++v)
+                    shown[pass][static_cast<std::size_t>(f.m.point(nodes, s.loop[l][v]))] = 1;
         }
     });
     collector.start(drawings);
@@ -422,12 +426,12 @@ struct DrawKey {
 // outside leaves out; so then every face is drawn.
 class NearPlane {
 public:
-    // `points` names the points of both passes: the box of each pass is
-    // found again when it changes.
-    bool cuts(const Frame& f, int after_gr, int before_gr, const DrawKey& points)
+    // The box of each pass's points is found again when the points change.
+    bool cuts(const Frame& f, int after_gr, int before_gr)
     {
         const bool drawn[2] = {after_gr != 0, before_gr != 0};
         const long long n = static_cast<long long>(f.g.points_per_node) * numnp;
+        const PointsKey points = {model_generation, {coord, coord0, f.pts[0].z}, n, {after_gr != 0, before_gr != 0}};
         if (!have_ || std::memcmp(&points, &key_, sizeof key_) != 0) {
             for (int pass = 0; pass < 2; ++pass) {
                 Box& b = box_[pass];
@@ -467,6 +471,12 @@ public:
     }
 
 private:
+    struct PointsKey {
+        unsigned long long generation;
+        const void* arrays[3];
+        long long points;
+        int drawn[2];   // ints: no padding, so that memcmp compares every byte
+    };
     struct Box {
         bool empty = true;
         double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
@@ -479,7 +489,7 @@ private:
             empty = false;
         }
     };
-    DrawKey key_;
+    PointsKey key_;
     bool have_ = false;
     Box box_[2];
 };
@@ -552,7 +562,6 @@ void mesh_draw(const Model& m, bool lit)
         key.values[9] = color_choice;
         key.values[10] = matl_choice;
         key.values[11] = ele_choice;
-        key.values[12] = Solid_flag;
         key.values[13] = input_color_flag;
         key.values[14] = lit;
         std::memcpy(key.colours, MeshColor, sizeof(GLfloat) * 9 * 4);
@@ -560,7 +569,7 @@ void mesh_draw(const Model& m, bool lit)
         std::memcpy(key.colours[10], wire_color, sizeof wire_color);
         // Whether the near plane cuts the model is part of both keys.
         static NearPlane near_plane;
-        const int cut = Solid_flag && near_plane.cuts(f, after_gr, before_gr, key) ? 1 : 0;
+        const int cut = Solid_flag && near_plane.cuts(f, after_gr, before_gr) ? 1 : 0;
         shape_key.values[16] = key.values[16] = cut;
         const bool new_shape =
             !collected || last_model != &m || std::memcmp(&shape_key, &last_shape, sizeof shape_key) != 0;
