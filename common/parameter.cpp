@@ -113,6 +113,8 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
     std::vector<std::size_t> dofs;
     for (std::size_t i = 0; i < m.quantities.size(); ++i)
         if (m.quantities[i].min && m.quantities[i].values_kind == ValueKind::Dof) dofs.push_back(i);
+    std::vector<Field::At> dof_values;
+    for (std::size_t i : dofs) dof_values.push_back(m.quantities[i].values.in(a));
     Points points;
     points.xyz = coords;
     points.dims = g.dims;
@@ -121,7 +123,7 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
             const Point3 p = points[static_cast<long long>(s) * numnp + n];
             extents_take(p.v[0], p.v[1], p.v[2]);
         }
-        for (std::size_t i : dofs) ex[i].take(m.quantities[i].values.in(a).real(n), n);
+        for (std::size_t k = 0; k < dofs.size(); ++k) ex[dofs[k]].take(dof_values[k].real(n), n);
     }
 
     absolute_max_coord = 0;
@@ -130,8 +132,7 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
     coord_rescale = rescale_factor(absolute_max_coord);
 
     if (rescale_needed(coord_rescale)) {
-        const long long values = static_cast<long long>(g.points_per_node) * g.dims * numnp;
-        for (long long i = 0; i < values; ++i) coords[i] /= coord_rescale;
+        rescale_points(coords, g);
         for (int n = 0; n < numnp; ++n)
             for (int d = 0; d < g.displacements; ++d)
                 disp[static_cast<long long>(g.dof_per_node) * n + d] /= coord_rescale;
@@ -231,6 +232,12 @@ void reget_parameter(const Model& m)
 
     write_tables(stdout, m, nodes, m.view_text.echo_title, m.view_text.echo_gap);
     std::fflush(stdout);
+}
+
+void rescale_points(double* coords, const Geometry& g)
+{
+    const long long values = static_cast<long long>(g.points_per_node) * g.dims * numnp;
+    for (long long i = 0; i < values; ++i) coords[i] /= coord_rescale;
 }
 
 }   // namespace viewer

@@ -19,6 +19,9 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a);
 // and echoes the values now in force.
 void reget_parameter(const Model& m);
 
+// Divides every coordinate of every point of coords by coord_rescale.
+void rescale_points(double* coords, const Geometry& g);
+
 }   // namespace viewer
 
 #endif

@@ -10,6 +10,7 @@
 
 #include "common/filecheck.h"
 #include "common/model_arrays.h"
+#include "common/parameter.h"
 #include "common/prompt.h"
 #include "common/viewer_state.h"
 #include "common/viewfile.h"
@@ -197,9 +198,7 @@ int read_model(const Model& m, bool reload)
     step(m.parameter(), m.msg_parameter, reload);
 
     const Geometry& g = m.geometry;
-    const long long values = static_cast<long long>(g.points_per_node) * g.dims * numnp;
-    if (rescale_needed(coord_rescale) && both)
-        for (long long i = 0; i < values; ++i) coord0[i] /= coord_rescale;
+    if (rescale_needed(coord_rescale) && both) rescale_points(coord0, g);
     if (!input_flag && m.undeformed)
         m.undeformed();
     else if (!input_flag)

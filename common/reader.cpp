@@ -83,21 +83,6 @@ bool Reader::out_of_range(int line, const char* what, int v, int count)
     return fail_at(line, msg);
 }
 
-void echo_counts()
-{
-    echo::text("number of elements:");
-    echo::d(numel);
-    echo::text(" nodes:");
-    echo::d(numnp);
-    echo::text(" materials:");
-    echo::d(nmat);
-    echo::text(" modes:");
-    echo::d(nmode);
-    echo::text(" dof:");
-    echo::d(dof);
-    echo::text("\n");
-}
-
 NumberedText::NumberedText(const char* format)
 {
     const char* at = std::strstr(format, "%4d");

@@ -72,10 +72,6 @@ private:
     bool ok_ = true;
 };
 
-// The first line of a body's echo: "number of elements:%d nodes:%d
-// materials:%d modes:%d dof:%d\n".
-void echo_counts();
-
 // "...%4d...": a text with one "%4d" in it, split around it for the echo.
 struct NumberedText {
     explicit NumberedText(const char* format);

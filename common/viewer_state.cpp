@@ -167,3 +167,39 @@ void viewer_state_reset()
 namespace {
 const bool started = (viewer_state_reset(), true);
 }
+
+void restore_start_position()
+{
+    left_right = left_right0;
+    up_down = up_down0;
+    in_out = in_out0;
+}
+
+void restore_start_box()
+{
+    ortho_right = ortho_right0;
+    ortho_left = ortho_left0;
+    ortho_top = ortho_top0;
+    ortho_bottom = ortho_bottom0;
+}
+
+void restore_start_planes()
+{
+    cross_sec_left_right = cross_sec_left_right0;
+    cross_sec_up_down = cross_sec_up_down0;
+    cross_sec_in_out = cross_sec_in_out0;
+}
+
+void show_undeformed_only()
+{
+    After_flag = 0;
+    Before_flag = 1;
+    Both_flag = 0;
+}
+
+void show_deformed_only()
+{
+    After_flag = 1;
+    Before_flag = 0;
+    Both_flag = 0;
+}

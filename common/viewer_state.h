@@ -104,4 +104,14 @@ extern unsigned long long model_generation;
 // Puts every value above back to its start value.
 void viewer_state_reset();
 
+// The view's position, its orthographic box, the cross-section planes:
+// each back to the start values the parameter step derived.
+void restore_start_position();
+void restore_start_box();
+void restore_start_planes();
+// The undeformed mesh alone (After 0, Before 1, Both 0), or the deformed
+// one alone (After 1, Before 0, Both 0).
+void show_undeformed_only();
+void show_deformed_only();
+
 #endif

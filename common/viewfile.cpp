@@ -122,10 +122,7 @@ void view_from(bool planar)
     ortho_left0 = left - 1;
     ortho_top0 = bottom + dim_max + 1;
     ortho_bottom0 = bottom - 1;
-    ortho_right = ortho_right0;
-    ortho_left = ortho_left0;
-    ortho_top = ortho_top0;
-    ortho_bottom = ortho_bottom0;
+    restore_start_box();
     step_sizex = (right - left) / 20;
     step_sizey = (top - bottom) / 20;
     step_sizez = planar ? (step_sizex + step_sizey) / 5 : (near - far) / 5;
@@ -133,16 +130,12 @@ void view_from(bool planar)
     left_right0 = -(left + right) / 2;
     up_down0 = -(top + bottom) / 2;
     in_out0 = far - 20 * AxisLength_max;
-    left_right = left_right0;
-    up_down = up_down0;
-    in_out = in_out0;
+    restore_start_position();
 
     cross_sec_left_right0 = AxisMax_x;
     cross_sec_up_down0 = AxisMax_y;
     cross_sec_in_out0 = AxisMax_z;
-    cross_sec_left_right = cross_sec_left_right0;
-    cross_sec_up_down = cross_sec_up_down0;
-    cross_sec_in_out = cross_sec_in_out0;
+    restore_start_planes();
 
     mesh_width = 320;
     mesh_height = 320;

@@ -38,33 +38,6 @@ void view_from_extents();
 // steps.
 void view_from_plane_extents();
 
-// A minimum and maximum with the node of each: the first node in node order
-// that holds the extreme.
-struct MinMax {
-    double* min;
-    double* max;
-    int* node_min;
-    int* node_max;
-    void start() const
-    {
-        *min = 1e20;
-        *max = -1e20;
-        *node_min = 10000000;
-        *node_max = 0;
-    }
-    void take(double v, int node) const
-    {
-        if (v > *max) {
-            *max = v;
-            *node_max = node;
-        }
-        if (v < *min) {
-            *min = v;
-            *node_min = node;
-        }
-    }
-};
-
 // ---- Writing ----
 // Lines 1 and 2: the title of the displacement table.
 void vf_disp_title(std::FILE* f);

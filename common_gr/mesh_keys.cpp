@@ -156,20 +156,13 @@ std::vector<Key> standard_keys()
          [](const Viewer&) { xAngle = yAngle = zAngle = 0.0; }},
         {'v', "move the view and the cross-section planes back to their start", nullptr, nullptr,
          [](const Viewer&) {
-             left_right = left_right0;
-             up_down = up_down0;
-             in_out = in_out0;
+             restore_start_position();
              if (!Perspective_flag) {
                  left_right = up_down = 0.0;
-                 ortho_right = ortho_right0;
-                 ortho_left = ortho_left0;
-                 ortho_top = ortho_top0;
-                 ortho_bottom = ortho_bottom0;
+                 restore_start_box();
                  reshape_mesh();
              }
-             cross_sec_left_right = cross_sec_left_right0;
-             cross_sec_up_down = cross_sec_up_down0;
-             cross_sec_in_out = cross_sec_in_out0;
+             restore_start_planes();
          }},
         {'n', "jump to a node (its number asked on the terminal)", nullptr, &node_pick},
         {'e', "jump to an element (asked on the terminal)", nullptr, &element_pick},

@@ -177,13 +177,8 @@ std::vector<PanelRow> standard_rows()
         buttons(
             " Reset", "",
             [](const Viewer&) {
-                left_right = left_right0;
-                up_down = up_down0;
-                in_out = in_out0;
-                ortho_right = ortho_right0;
-                ortho_left = ortho_left0;
-                ortho_top = ortho_top0;
-                ortho_bottom = ortho_bottom0;
+                restore_start_position();
+                restore_start_box();
             },
             nullptr),
         /* 20 */ text(""),
@@ -191,22 +186,10 @@ std::vector<PanelRow> standard_rows()
         /* 22 */ text(""),
         /* 23 */
         option(
-            " Before", "      Deformation", &Before_flag,
-            [](const Viewer&) {
-                After_flag = 0;
-                Before_flag = 1;
-                Both_flag = 0;
-            },
-            nullptr),
+            " Before", "      Deformation", &Before_flag, [](const Viewer&) { show_undeformed_only(); }, nullptr),
         /* 24 */
         option(
-            " After", "", &After_flag,
-            [](const Viewer&) {
-                After_flag = 1;
-                Before_flag = 0;
-                Both_flag = 0;
-            },
-            nullptr),
+            " After", "", &After_flag, [](const Viewer&) { show_deformed_only(); }, nullptr),
         /* 25 */
         option(
             " Both", "", &Both_flag, [](const Viewer&) { After_flag = Before_flag = Both_flag = 1; }, nullptr),
@@ -240,11 +223,7 @@ void step_pick(const Pick& p, double& half_step, bool next, bool set_solid)
         c = c > count - 1 - d ? 0 : c + d;
     else
         c = c < d ? count - 1 : c - d;
-    if (Both_flag) {
-        After_flag = 0;
-        Before_flag = 1;
-        Both_flag = 0;
-    }
+    if (Both_flag) show_undeformed_only();
 }
 
 void put_double(char (&line)[25], const char* format, double value)
