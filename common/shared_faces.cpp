@@ -63,13 +63,16 @@ void shared_faces(const Model& m, const int* connect, const std::vector<unsigned
     // The faces go into buckets by their lowest point (a counting sort), so
     // only faces of one bucket are compared: linear in the model for any
     // numbering.
+    // Each drawn face's lowest point, -1 for a face with none to match.
+    std::vector<int> low(static_cast<std::size_t>(numel) * static_cast<std::size_t>(s.nloop), -1);
     std::vector<std::size_t> start(static_cast<std::size_t>(points) + 2, 0);
     long long faces = 0;
     for (long long e = 0; e < numel; ++e) {
         if (!drawn[static_cast<std::size_t>(e)]) continue;
         for (int l = 0; l < s.nloop; ++l) {
             const int p = lowest(face_key(m, nodes_of(e), l));
-            if (p < 0 || p >= points) continue;   // no face to match
+            if (p < 0 || p >= points) continue;
+            low[static_cast<std::size_t>(e * s.nloop + l)] = p;
             ++start[static_cast<std::size_t>(p) + 2];
             ++faces;
         }
@@ -78,14 +81,12 @@ void shared_faces(const Model& m, const int* connect, const std::vector<unsigned
     for (std::size_t i = 2; i < start.size(); ++i) start[i] += start[i - 1];
     // Face f = element * 8 + loop, in 64 bits: element numbers reach 2^31.
     std::vector<long long> order(static_cast<std::size_t>(faces));
-    for (long long e = 0; e < numel; ++e) {
-        if (!drawn[static_cast<std::size_t>(e)]) continue;
+    for (long long e = 0; e < numel; ++e)
         for (int l = 0; l < s.nloop; ++l) {
-            const int p = lowest(face_key(m, nodes_of(e), l));
-            if (p < 0 || p >= points) continue;
-            order[start[static_cast<std::size_t>(p) + 1]++] = e * 8 + l;
+            const int p = low[static_cast<std::size_t>(e * s.nloop + l)];
+            if (p >= 0) order[start[static_cast<std::size_t>(p) + 1]++] = e * 8 + l;
         }
-    }
+    std::vector<int>().swap(low);
 
     // In each bucket, faces with the same points follow each other once
     // sorted; a run of two or more from more than one element is shared.

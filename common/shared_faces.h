@@ -17,8 +17,9 @@ namespace viewer {
 void triangle_faces(const Shape& s, int face_of_triangle[12]);
 
 // For every element e with drawn[e] set, bit f of shared[e] is set when face
-// f (the shape's loop f) of e is also a face of another drawn element. One
-// pass over the faces with a hash table: linear in the model.
+// f (the shape's loop f) of e is also a face of another drawn element. The
+// faces are bucketed by their lowest point and sorted within each bucket:
+// linear in the model.
 void shared_faces(const Model& m, const int* connect, const std::vector<unsigned char>& drawn,
                   std::vector<unsigned char>& shared);
 

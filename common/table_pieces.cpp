@@ -22,6 +22,30 @@ void take_xyz_counts(const int* c)
     dof = sdof = 3 * numnp;
 }
 
+namespace {
+
+// A colour choice of one degree of freedom of every node: member `member`
+// of every `stride` in the slots u and u_color, its bounds slot div.
+Quantity dof_quantity(int code, unsigned char key, const char* shows, const char* caption, const char* label, int u,
+                      int u_color, int stride, int member, int div)
+{
+    Quantity q;
+    q.code = code;
+    q.key = key;
+    q.shows = shows;
+    q.caption = caption;
+    q.bands.kind = BandKind::Dof;
+    q.bands.field = KORVAT_STRIDED(u_color, int, stride, member);
+    q.values_kind = ValueKind::Dof;
+    q.values = KORVAT_STRIDED(u, double, stride, member);
+    q.div = Field{div, sizeof(double), 0};
+    q.block = 1;
+    q.label = label;
+    return q;
+}
+
+}   // namespace
+
 Quantity xyz_displacement(int d, int u, int u_color, int div_x, int stride)
 {
     static double* const mins[3] = {&min_Ux, &min_Uy, &min_Uz};
@@ -31,22 +55,11 @@ Quantity xyz_displacement(int d, int u, int u_color, int div_x, int stride)
     static const char* const captions[3] = {"disp X", "disp Y", "disp Z"};
     static const char* const labels[3] = {"displacement Ux", "displacement Uy", "displacement Uz"};
     static const unsigned char keys[3] = {'0', '-', '='};
-    Quantity q;
-    q.code = 19 + d;
-    q.key = keys[d];
-    q.shows = shows[d];
-    q.caption = captions[d];
-    q.bands.kind = BandKind::Dof;
-    q.bands.field = KORVAT_STRIDED(u_color, int, stride, d);
-    q.values_kind = ValueKind::Dof;
-    q.values = KORVAT_STRIDED(u, double, stride, d);
+    Quantity q = dof_quantity(19 + d, keys[d], shows[d], captions[d], labels[d], u, u_color, stride, d, div_x + d);
     q.min = mins[d];
     q.max = maxs[d];
     q.del = dels[d];
-    q.div = Field{div_x + d, sizeof(double), 0};
     q.rescaled = true;
-    q.block = 1;
-    q.label = labels[d];
     return q;
 }
 
@@ -56,18 +69,8 @@ Quantity phi_rotation(int d, int first, int stride, int u, int u_color, int div)
     static const char* const captions[3] = {"Angle X", "Angle Y", "Angle Z"};
     static const char* const labels[3] = {"angle phi x", "angle phi y", "angle phi z"};
     static const unsigned char keys[3] = {'[', ']', '\\'};
-    Quantity q;
-    q.code = 22 + d;
-    q.key = keys[d];
-    q.shows = shows[d];
-    q.caption = captions[d];
-    q.bands.kind = BandKind::Dof;
-    q.bands.field = KORVAT_STRIDED(u_color, int, stride, first + d);
-    q.values_kind = ValueKind::Dof;
-    q.values = KORVAT_STRIDED(u, double, stride, first + d);
-    q.div = Field{div + d, sizeof(double), 0};
-    q.block = 1;
-    q.label = labels[d];
+    Quantity q =
+        dof_quantity(22 + d, keys[d], shows[d], captions[d], labels[d], u, u_color, stride, first + d, div + d);
     q.words = 3;
     return q;
 }

@@ -77,10 +77,11 @@ public:
 
 private:
     TextFile(std::FILE* f, const std::string& name, bool owned, std::size_t chunk);
+    // Makes at least want bytes available if the file has them.
     bool fill(std::size_t want);
     // Skips white space and reads a real without consuming it: its value in
     // v, the position after it in stop_at.
-    bool scan_double(double& v, std::size_t& stop_at);   // makes at least want bytes available if the file has them
+    bool scan_double(double& v, std::size_t& stop_at);
     bool fail_here(const char* what);
     void fail_token(const char* what);
 

@@ -66,6 +66,67 @@ void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_s
 
 namespace {
 
+// Vertex arrays of one frame's mesh, kept while nothing they depend on
+// changes, so turning a large model redraws it from arrays. Each buffer
+// holds, for its capacity of vertices, the positions (3 floats), then the
+// normals (3), then the colours (4); it is sized by what a frame draws,
+// and keeps its size while that stays about the same. The pointers may be
+// null to size a buffer without filling it.
+struct MeshArrays {
+    // Room for n vertices of triangles (or lines); the three pointers to
+    // fill.
+    void begin_triangles(std::size_t n, float** pos, float** nrm, float** col);
+    void end_triangles(std::size_t vertices);
+    void begin_lines(std::size_t n, float** pos, float** nrm, float** col);
+    void end_lines(std::size_t vertices);
+    void draw(bool lit) const;
+
+    bool lines_lit = false;   // lines carry the normal and material they are lit with
+    bool have_tri = false;   // the normal and material the last triangle corner left
+    float last_nrm[3] = {0, 0, 0};
+    float last_col[4] = {0, 0, 0, 0};
+    const GLfloat* last_plain = nullptr;   // the last plain colour the drawing gives
+
+private:
+    struct Buffer {
+        std::vector<float> data;
+        std::size_t capacity = 0, vertices = 0;
+    };
+    static void begin(Buffer& b, std::size_t n, float** pos, float** nrm, float** col);
+    static void end(Buffer& b, std::size_t vertices);
+    Buffer tri_, line_;
+};
+
+// Every outline segment of a frame once, in the order of its last drawing,
+// with the element and pass of that drawing. A wide segment and its reverse
+// cover slightly different pixels, so each direction is a segment of its own.
+struct Segments {
+    std::vector<int> a, b, element;
+    std::vector<unsigned char> pass;
+    void clear();
+};
+
+// Gathers the segments from the loops' drawings, in drawing order.
+class SegmentCollector {
+public:
+    void start(std::size_t drawings);
+    // A drawing of segment a-b; insert false: only a segment already met
+    // takes it as its last drawing.
+    void add(int pass, int a, int b, int element, bool insert = true);
+    void finish(Segments& out);
+
+private:
+    struct Entry {
+        int a, b, element;
+        int pass;
+        long long last;
+    };
+    std::vector<unsigned long long> keys_;
+    std::vector<int> slot_;
+    std::vector<Entry> entries_;
+    long long count_ = 0;
+};
+
 // What one frame draws from: the family, the points of both passes, the
 // face normals, and where the current colour choice finds a corner's band.
 struct Frame {
@@ -610,6 +671,8 @@ void mesh_draw(const Model& m, bool lit)
     }
 }
 
+namespace {
+
 void MeshArrays::begin(Buffer& b, std::size_t n, float** pos, float** nrm, float** col)
 {
     // The buffer is sized by what is drawn: it grows when more is drawn,
@@ -650,8 +713,6 @@ void MeshArrays::end_lines(std::size_t vertices)
     end(line_, vertices);
 }
 
-namespace {
-
 // Points the arrays into a buffer laid out as MeshArrays says.
 void point_into(const float* data, std::size_t capacity)
 {
@@ -659,8 +720,6 @@ void point_into(const float* data, std::size_t capacity)
     glNormalPointer(GL_FLOAT, 0, data + 3 * capacity);
     glColorPointer(4, GL_FLOAT, 0, data + 6 * capacity);
 }
-
-}   // namespace
 
 void MeshArrays::draw(bool lit) const
 {
@@ -784,5 +843,7 @@ void SegmentCollector::finish(Segments& out)
     std::vector<unsigned long long>().swap(keys_);
     std::vector<int>().swap(slot_);
 }
+
+}   // namespace
 
 }   // namespace viewer

@@ -78,7 +78,7 @@ PanelRow buttons(const char* left, const char* right, Action first, Action secon
 
 PanelRow stepping(const char* right, const int* flag, Action next, Action last)
 {
-    PanelRow r = option(" On          ", right, flag, next, last);
+    PanelRow r = option(kNotStepping, right, flag, next, last);
     r.stepping = true;
     return r;
 }
