@@ -203,6 +203,9 @@ TEST_F(ThermalTest, RecordsLandAtTheirNumbersWhateverTheLayout)
     // values for nodes and for the element.
     std::string data = replaced(kCubeData, "1 8 1 1 1 1", "1 8 2 1 0 1");
     data = replaced(data, "0 45.0 45.0 45.0", "1\n 1 2 3\n 4 5 6\n 7\n 8 9 10\n 11 12 13\n0 45.0 45.0 45.0");
+    // The element's and the surface's materials on the next line.
+    data = replaced(data, "0 0 1 2 3 4 5 6 7 0\n", "0 0 1 2 3 4 5 6 7\n1\n");
+    data = replaced(data, "0 4 5 6 7 0\n", "0\t4 5\n6 7\n1\n");
     data = replaced(data, "node with heat Q\n-10", "node with heat Q\n5 3.5\n2 -1.5\n-10");
     data = replaced(data, "node with heat generation\n-10", "node with heat generation\n7 9.0\n-10");
     data = replaced(data, "element with heat generation\n-10", "element with heat generation\n0 2.25\n-10");
@@ -213,6 +216,10 @@ TEST_F(ThermalTest, RecordsLandAtTheirNumbersWhateverTheLayout)
     EXPECT_DOUBLE_EQ(matl[1].film, 7.0);
     EXPECT_DOUBLE_EQ(matl[1].nu[4], 13.0);
     EXPECT_DOUBLE_EQ(matl[0].E[0], 200000.0);
+    EXPECT_EQ(connecter[7], 7);
+    EXPECT_EQ(el_matl[0], 1);
+    EXPECT_EQ(connecter_film[3], 7);
+    EXPECT_EQ(el_matl_film[0], 1);
     EXPECT_EQ(*bc.num_Q, 2);
     EXPECT_EQ(bc.Q[0], 5);
     EXPECT_DOUBLE_EQ(Q[5], 3.5);

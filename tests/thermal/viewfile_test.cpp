@@ -167,4 +167,21 @@ TEST_F(ThermalTest, EditedViewFileSetsTheThermalScales)
     EXPECT_DOUBLE_EQ(max_stress.xx, 8.0);
 }
 
+TEST_F(ThermalTest, ReReadRefusesThermalRowsThatAreNotFinite)
+{
+    load_cube();
+    std::string view = kCubeView;
+    view = replaced(view, "Temperature                4     0     6.000000e+01", "Temperature 4 0 nan");
+    view = replaced(view, "heat Q                     4     0    -2.500000e+02   2.500000e+02", "heat Q 4 0 -5 inf");
+    dir.write("br2view.dat", view);
+    ktest::ScopedChdir cd(dir.path());
+    const std::string out = ktest::capture_stdout([] { br2ReGetparameter(); });
+    EXPECT_NE(out.find("br2view.dat: line 7: Temperature refused"), std::string::npos) << out;
+    EXPECT_NE(out.find("br2view.dat: line 8: heat Q refused"), std::string::npos) << out;
+    EXPECT_DOUBLE_EQ(min_T, 60.0);
+    EXPECT_DOUBLE_EQ(max_T, 100.0);
+    EXPECT_DOUBLE_EQ(min_Q, -250.0);
+    EXPECT_DOUBLE_EQ(max_Q, 250.0);
+}
+
 }   // namespace
