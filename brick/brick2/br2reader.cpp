@@ -126,6 +126,12 @@ int br2reader(BOUND bc, int* connecter, int* connecter_film, double* coord, int*
     int* const value_counts[3] = {bc.num_Q, bc.num_heat_node, bc.num_heat_el};
     double* const value_arrays[3] = {Q, heat_node, heat_el};
     for (int i = 0; i < 3; ++i) {
+        // A file may end after its load list: the lists it does not reach
+        // are empty, and echoed as the ends of their headers.
+        if (r.ok() && r.at_end()) {
+            echo::text("\n\n");
+            continue;
+        }
         if (!r.header(values[i].header)) break;
         echo::text("\n\n");
         viewer::read_value_list(r, value_lists[i], value_counts[i], i == 2 ? numel : numnp, value_arrays[i], 1, 1,

@@ -80,15 +80,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"element heat generation list without its end",
                 kData.substr(0, kData.find("-10\nnode no. with stress")),
                 "cube: line 51: end of file where a number belongs (element of the heat generation list)"},
-        BadFile{"end of file before the heat Q header", kData.substr(0, kData.find("node with heat Q")),
-                "cube: line 46: end of file where the heat Q header belongs"}));
+        BadFile{"element heat generation list longer than the element count",
+                replaced(kData, "element with heat generation\n-10", "element with heat generation\n0 1.0\n0 2.0\n-10"),
+                "cube: line 53: the element heat generation list holds more than 1 elements"},
+        BadFile{"temperature that is not finite", replaced(kData, "2 100.0", "2 inf"),
+                "cube: line 35: 'inf' is not a finite number (prescribed temperature)"},
+        BadFile{"load list without its end", kData.substr(0, kData.find("-10\nnode with heat Q")),
+                "cube: line 45: end of file where a number belongs (loaded node)"}));
 
-TEST_F(ThermalTest, DataFileMayEndAfterItsHeatGeneration)
+TEST_F(ThermalTest, DataFileMayEndAfterItsLoadList)
 {
-    dir.write("cube", kData.substr(0, kData.find("node no. with stress")));
-    const std::string out = load(dir, "cube\n");
-    EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
-    EXPECT_EQ(*bc.num_TB, 4);
+    // Cut before each of the sections after the loads: those it does not
+    // reach are empty, and the node stresses of a data file alone too.
+    std::string data = replaced(kData, "node with heat Q\n-10", "node with heat Q\n5 3.5\n-10");
+    data = replaced(data, "node with heat generation\n-10", "node with heat generation\n7 9.0\n-10");
+    data = replaced(data, "element with heat generation\n-10", "element with heat generation\n0 2.25\n-10");
+    const char* const cuts[4] = {"node with heat Q", "node with heat generation", "element with heat generation",
+                                 "node no. with stress"};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(cuts[c]);
+        viewer_state_reset();
+        dir.write("cube", data.substr(0, data.find(cuts[c])));
+        const std::string out = load(dir, "cube\n");
+        EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
+        EXPECT_EQ(*bc.num_TB, 4);
+        EXPECT_EQ(*bc.num_force, 1);
+        EXPECT_EQ(*bc.num_Q, c > 0 ? 1 : 0);
+        EXPECT_EQ(*bc.num_heat_node, c > 1 ? 1 : 0);
+        EXPECT_EQ(*bc.num_heat_el, c > 2 ? 1 : 0);
+        EXPECT_LT(bc.Q[*bc.num_Q], 0);
+        EXPECT_LT(bc.heat_node[*bc.num_heat_node], 0);
+        EXPECT_LT(bc.heat_el[*bc.num_heat_el], 0);
+        EXPECT_DOUBLE_EQ(heat_el[0], c > 2 ? 2.25 : 0.0);
+    }
 }
 
 TEST_F(ThermalTest, PostFileTailCutShortIsReported)

@@ -151,10 +151,50 @@ TEST_F(ThermalTest, DataFileIsReadOverThePostFile)
 TEST_F(ThermalTest, DataFileStressesColourWithoutAPostFile)
 {
     dir.write("cube", replaced(kCubeData, "yz\n-10", "yz\n5 1.0 2.0 3.0 4.0 5.0 6.0\n-10"));
-    load(dir, "cube\n");
+    const std::string out = load(dir, "cube\n");
+    EXPECT_NE(out.find("\n\nstress for node: (   5)  1.00000e+00  2.00000e+00  3.00000e+00  4.00000e+00  5.00000e+00 "
+                       " 6.00000e+00\nstress for node: ( -10)\n\n\n\n"),
+              std::string::npos)
+        << out;
     EXPECT_DOUBLE_EQ(stress_node[5].yz, 6.0);
     EXPECT_EQ(stress_color[0].pt[5].yz, 7);
     EXPECT_EQ(stress_color[0].pt[4].yz, 0);
+}
+
+TEST_F(ThermalTest, DataFileStressesAreNotReadOverThePostFiles)
+{
+    dir.write("cube", replaced(kCubeData, "yz\n-10", "yz\n5 1.0 2.0 3.0 4.0 5.0 6.0\n-10"));
+    dir.write("cube.obr", kCubePost);
+    const std::string out = load(dir, "cube\n");
+    EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
+    EXPECT_DOUBLE_EQ(stress_node[5].xx, 8.0);
+    EXPECT_DOUBLE_EQ(stress_node[5].yz, 0.0);
+    // The data pass echoes the section's header end and nothing of its list.
+    const std::string data_pass = out.substr(out.rfind("number of elements:"));
+    EXPECT_NE(data_pass.find("heat generation for element: ( -10)\n\n\n\n\n\n"), std::string::npos) << data_pass;
+    EXPECT_EQ(data_pass.find("stress for node:"), std::string::npos) << data_pass;
+}
+
+TEST_F(ThermalTest, PostFileAloneWhenItsNameIsTyped)
+{
+    dir.write("cube.obr", kCubePost);
+    const std::string out = load(dir, "cube.obr\n");
+    EXPECT_NE(out.find("name                           cube\n There is no input file                           cube\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
+    EXPECT_EQ(input_flag, 0);
+    EXPECT_EQ(After_flag, 1);
+    EXPECT_EQ(Before_flag, 0);
+    EXPECT_EQ(norm0, norm);   // one file: one set of normals
+    // The undeformed points are the deformed ones less the displacements.
+    for (int i = 0; i < sdof; ++i) EXPECT_NEAR(coord0[i], coord[i] - U[i], 1e-15) << i;
+    EXPECT_NEAR(coord0[3 * 6 + 2], 1.0, 1e-12);
+    // Everything else is the post file's, its node stresses and tail too.
+    EXPECT_DOUBLE_EQ(T[4], 60.0);
+    EXPECT_EQ(*bc.num_T, 8);
+    EXPECT_DOUBLE_EQ(stress_node[4].xx, 8.0);
+    EXPECT_DOUBLE_EQ(strain_node[4].I, 0.002);
 }
 
 TEST_F(ThermalTest, RecordsLandAtTheirNumbersWhateverTheLayout)
@@ -163,6 +203,9 @@ TEST_F(ThermalTest, RecordsLandAtTheirNumbersWhateverTheLayout)
     // values for nodes and for the element.
     std::string data = replaced(kCubeData, "1 8 1 1 1 1", "1 8 2 1 0 1");
     data = replaced(data, "0 45.0 45.0 45.0", "1\n 1 2 3\n 4 5 6\n 7\n 8 9 10\n 11 12 13\n0 45.0 45.0 45.0");
+    // The element's and the surface's materials on the next line.
+    data = replaced(data, "0 0 1 2 3 4 5 6 7 0\n", "0 0 1 2 3 4 5 6 7\n1\n");
+    data = replaced(data, "0 4 5 6 7 0\n", "0\t4 5\n6 7\n1\n");
     data = replaced(data, "node with heat Q\n-10", "node with heat Q\n5 3.5\n2 -1.5\n-10");
     data = replaced(data, "node with heat generation\n-10", "node with heat generation\n7 9.0\n-10");
     data = replaced(data, "element with heat generation\n-10", "element with heat generation\n0 2.25\n-10");
@@ -173,6 +216,10 @@ TEST_F(ThermalTest, RecordsLandAtTheirNumbersWhateverTheLayout)
     EXPECT_DOUBLE_EQ(matl[1].film, 7.0);
     EXPECT_DOUBLE_EQ(matl[1].nu[4], 13.0);
     EXPECT_DOUBLE_EQ(matl[0].E[0], 200000.0);
+    EXPECT_EQ(connecter[7], 7);
+    EXPECT_EQ(el_matl[0], 1);
+    EXPECT_EQ(connecter_film[3], 7);
+    EXPECT_EQ(el_matl_film[0], 1);
     EXPECT_EQ(*bc.num_Q, 2);
     EXPECT_EQ(bc.Q[0], 5);
     EXPECT_DOUBLE_EQ(Q[5], 3.5);
@@ -187,6 +234,58 @@ TEST_F(ThermalTest, RecordsLandAtTheirNumbersWhateverTheLayout)
         << out;
     EXPECT_NE(out.find("heat generation for element: (   0)  2.250000e+00 \nheat generation for element: ( -10)"),
               std::string::npos);
+}
+
+// A column of two bricks (nodes 0 to 11, z 0 to 2) with a prescribed
+// temperature on the nodes of `hot` and no loads.
+std::string column_data(int hot)
+{
+    std::string s =
+        "column of two bricks\n2 12 1 0 1 1\nmaterials\n"
+        "0 45.0 45.0 45.0 1.2e-05 1.2e-05 1.2e-05 25.0 200000.0 200000.0 200000.0 0.3 0.3 0.3\n"
+        "elements\n0 0 1 2 3 4 5 6 7 0\n1 4 5 6 7 8 9 10 11 0\nconvection surfaces\nnodes\n";
+    const char* const square[4] = {" 0 0 ", " 1 0 ", " 1 1 ", " 0 1 "};
+    for (int n = 0; n < 12; ++n) s += std::to_string(n) + square[n % 4] + std::to_string(n / 4) + "\n";
+    s += "x\n0 0.0\n-10\ny\n0 0.0\n-10\nz\n0 0.0\n-10\nprescribed temperature\n";
+    for (int n = 0; n < hot; ++n) s += std::to_string(n) + " 50.0\n";
+    s += "-10\nbulk temperature\n-10\nloads\n-10\nheat Q\n-10\nnode heat\n-10\nelement heat\n-10\n";
+    return s;
+}
+
+TEST_F(ThermalTest, AReloadTakesEveryArrayAgainAtItsNewSize)
+{
+    dir.write("column", column_data(12));
+    dir.write("column2", column_data(4));
+    dir.write("cube", kCubeData);
+    load(dir, "column\n");
+    EXPECT_DOUBLE_EQ(T[11], 50.0);
+    EXPECT_EQ(*bc.num_force, 0);   // no loads: no arrows
+
+    // A smaller model: nothing of the column shows through.
+    input_flag = post_flag = 1;
+    const std::string out = load(dir, "cube\n", true);
+    EXPECT_NE(out.find("brick 2 structural data? \n"), std::string::npos);
+    EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
+    EXPECT_EQ(numel, 1);
+    EXPECT_EQ(numnp, 8);
+    EXPECT_EQ(T[4], 0.0);
+    EXPECT_EQ(*bc.num_T, 4);
+    EXPECT_EQ(*bc.num_force, 1);
+    // The view file is the new model's, as a first load writes it.
+    ktest::TempDir fresh;
+    fresh.write("cube", kCubeData);
+    const std::string view = ktest::read_file(dir.file("br2view.dat"));
+    load(fresh, "cube\n");
+    EXPECT_EQ(view, ktest::read_file(fresh.file("br2view.dat")));
+
+    // A larger one again: the blocks grow, zeroed beyond what the file gives.
+    input_flag = post_flag = 1;
+    load(dir, "column2\n", true);
+    EXPECT_EQ(numnp, 12);
+    EXPECT_DOUBLE_EQ(T[3], 50.0);
+    for (int n = 4; n < 12; ++n) EXPECT_EQ(T[n], 0.0) << n;
+    for (int n = 0; n < 12; ++n) EXPECT_EQ(T_color[n], n < 4 ? 7 : 0) << n;
+    EXPECT_EQ(*bc.num_force, 0);
 }
 
 TEST_F(ThermalTest, TheCarvingFollowsTheBlockLayout)

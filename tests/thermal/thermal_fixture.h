@@ -194,6 +194,28 @@ inline std::string replaced(std::string text, const std::string& from, const std
     return text;
 }
 
+// The cube a hundred times larger, and its post file with its
+// displacements a hundred times larger: coord_rescale 100.
+inline std::string large_cube_data()
+{
+    std::string data = kCubeData;
+    const std::size_t from = data.find("node no., coordinates"), to = data.find("prescribed displacement x");
+    std::string coords = data.substr(from, to - from);
+    for (std::size_t at = 0; (at = coords.find(" 1.0", at)) != std::string::npos; at += 6)
+        coords.replace(at, 4, " 100.0");
+    data.replace(from, to - from, coords);
+    return data;
+}
+inline std::string large_cube_post()
+{
+    std::string post = kCubePost;
+    const char* const from[4] = {"1.001", "1.002", "0.001", "0.002"};
+    const char* const to[4] = {"100.1", "100.2", "0.1", "0.2"};
+    for (int i = 0; i < 4; ++i)
+        for (std::size_t at = 0; (at = post.find(from[i], at)) != std::string::npos;) post.replace(at, 5, to[i]);
+    return post;
+}
+
 // Runs the read sequence in dir, answering the prompts with answers (the
 // typed name first). Returns everything printed.
 inline std::string load(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
@@ -214,6 +236,13 @@ protected:
     {
         dir.write("cube", kCubeData);
         if (both) dir.write("cube.obr", kCubePost);
+        load(dir, "cube\n");
+    }
+    // Both files of the cube a hundred times larger; the output is dropped.
+    void load_large_cube()
+    {
+        dir.write("cube", large_cube_data());
+        dir.write("cube.obr", large_cube_post());
         load(dir, "cube\n");
     }
     ktest::TempDir dir;

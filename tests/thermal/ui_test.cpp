@@ -146,6 +146,28 @@ TEST_F(UiTest, ThermalHighlightsAndLegend)
     EXPECT_FALSE(lit(44, true));
 }
 
+TEST_F(UiTest, LegendsOfARescaledModel)
+{
+    load_large_cube();
+    ASSERT_DOUBLE_EQ(coord_rescale, 100.0);
+    // The temperature's bounds as stored, the displacement's in model units.
+    click(42, 1);
+    EXPECT_STREQ(BoxData[0], " 1.000e+02 ");
+    EXPECT_STREQ(BoxData[16], " 6.000e+01 ");
+    click(42, 0);
+    EXPECT_STREQ(BoxText, "disp X");
+    EXPECT_STREQ(BoxData[0], " 1.000e-01 ");
+    // The node box in model units, from the deformed points while they are shown.
+    br2MeshKeys('n', 0, 0);
+    node_choice = 6;
+    event(10, 2);
+    EXPECT_STREQ(BoxText, "Node");
+    EXPECT_STREQ(BoxData[12], " 1.002e+02 ");
+    After_flag = 0;
+    event(10, 2);
+    EXPECT_STREQ(BoxData[12], " 1.000e+02 ");
+}
+
 TEST_F(UiTest, MaterialBoxShowsTheThermalConstants)
 {
     std::string data = replaced(kCubeData, "1 8 1 1 1 1", "1 8 2 1 1 1");

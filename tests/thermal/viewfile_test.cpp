@@ -4,7 +4,6 @@
 // the rescale.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "tests/thermal/thermal_fixture.h"
 
@@ -89,21 +88,7 @@ TEST_F(ThermalTest, ViewFileOfTheCubeWorkedOutByHand)
 
 TEST_F(ThermalTest, RescaleLeavesTemperatureAndHeatInModelUnits)
 {
-    // The cube a hundred times larger, displacements too: coord_rescale 100.
-    std::string data = kCubeData, post = kCubePost;
-    const std::size_t from = data.find("node no., coordinates"), to = data.find("prescribed displacement x");
-    std::string coords = data.substr(from, to - from);
-    for (std::size_t at = 0; (at = coords.find(" 1.0", at)) != std::string::npos; at += 6)
-        coords.replace(at, 4, " 100.0");
-    data.replace(from, to - from, coords);
-    for (const auto& r : {std::pair<const char*, const char*>{"1.001", "100.1"},
-                          {"1.002", "100.2"},
-                          {"0.001", "0.1"},
-                          {"0.002", "0.2"}})
-        for (std::size_t at = 0; (at = post.find(r.first, at)) != std::string::npos;) post.replace(at, 5, r.second);
-    dir.write("cube", data);
-    dir.write("cube.obr", post);
-    load(dir, "cube\n");
+    load_large_cube();
     EXPECT_DOUBLE_EQ(coord_rescale, 100.0);
     EXPECT_NEAR(coord0[3 * 6 + 2], 1.0, 1e-12);   // divided once
     EXPECT_NEAR(U[3 * 6 + 2], 0.002, 1e-15);
@@ -116,6 +101,17 @@ TEST_F(ThermalTest, RescaleLeavesTemperatureAndHeatInModelUnits)
                         "heat Q                     4     0    -2.500000e+02   2.500000e+02\n\n"),
               std::string::npos)
         << view;
+}
+
+TEST_F(ThermalTest, DataFileAloneIsRescaledOnce)
+{
+    dir.write("cube", large_cube_data());
+    load(dir, "cube\n");
+    // The largest coordinate, 100, is no more than 100: coord_rescale 10.
+    EXPECT_DOUBLE_EQ(coord_rescale, 10.0);
+    EXPECT_EQ(coord, coord0);
+    EXPECT_NEAR(coord0[3 * 6 + 2], 10.0, 1e-12);
+    EXPECT_NEAR(AxisMax_x, 13.0, 1e-12);
 }
 
 TEST_F(ThermalTest, ReReadEchoesWhatItRead)
@@ -169,6 +165,23 @@ TEST_F(ThermalTest, EditedViewFileSetsTheThermalScales)
     EXPECT_EQ(U_color[3 * 4 + 2], 3);   // 0.002 at bound 4 of 0 .. 0.004 stays in band 3
     // Stresses and strains as before the edit.
     EXPECT_DOUBLE_EQ(max_stress.xx, 8.0);
+}
+
+TEST_F(ThermalTest, ReReadRefusesThermalRowsThatAreNotFinite)
+{
+    load_cube();
+    std::string view = kCubeView;
+    view = replaced(view, "Temperature                4     0     6.000000e+01", "Temperature 4 0 nan");
+    view = replaced(view, "heat Q                     4     0    -2.500000e+02   2.500000e+02", "heat Q 4 0 -5 inf");
+    dir.write("br2view.dat", view);
+    ktest::ScopedChdir cd(dir.path());
+    const std::string out = ktest::capture_stdout([] { br2ReGetparameter(); });
+    EXPECT_NE(out.find("br2view.dat: line 7: Temperature refused"), std::string::npos) << out;
+    EXPECT_NE(out.find("br2view.dat: line 8: heat Q refused"), std::string::npos) << out;
+    EXPECT_DOUBLE_EQ(min_T, 60.0);
+    EXPECT_DOUBLE_EQ(max_T, 100.0);
+    EXPECT_DOUBLE_EQ(min_Q, -250.0);
+    EXPECT_DOUBLE_EQ(max_Q, 250.0);
 }
 
 }   // namespace

@@ -44,13 +44,14 @@ protected:
         viewer::exact_drawing = false;
         windows.reset();
     }
-    // Reads the cube as the viewer does, then sets the mesh window up as the
+    // Reads the cube as the viewer does (neither file: the "cube" the test
+    // wrote), then sets the mesh window up as the
     // start-up does (its lists and the arrow tails).
     void load(bool data, bool post)
     {
         if (data) dir.write("cube", kCubeData);
         if (post) dir.write("cube.obr", kCubePost);
-        thermal_test::load(dir, data ? "cube\n" : "cube.obr\n");
+        thermal_test::load(dir, data || !post ? "cube\n" : "cube.obr\n");
         mesh->make_current();
         MeshInit();
         MeshReshape(320, 320);
@@ -143,6 +144,20 @@ TEST_F(ThermalWindows, SymbolsOfTheThermalLists)
     EXPECT_EQ(ktest::lines(frame()).size(), 2u * (2 + 2 + 4 + 1));
     // The load's tail on the deformed mesh: node 6 less its offset (0, 0, -0.45).
     EXPECT_NEAR(brick::force_vec[0].z, 1.002 + 0.45, 1e-12);
+}
+
+TEST_F(ThermalWindows, AModelWithoutLoadsHasNoArrows)
+{
+    dir.write("cube", thermal_test::replaced(kCubeData, "6 0.0 0.0 -10.0\n-10", "-10"));
+    load(false, false);
+    ASSERT_EQ(*bc.num_force, 0);
+    AppliedDisp_flag = AppliedForce_flag = 1;
+    Solid_flag = Outline_flag = 0;
+    mesh->make_current();
+    // The undeformed mesh alone: its 2 x, 2 y and 4 z lines, no load line.
+    EXPECT_EQ(ktest::lines(frame()).size(), 2u + 2 + 4);
+    AppliedDisp_flag = 0;
+    EXPECT_EQ(ktest::lines(frame()).size(), 0u);
 }
 
 TEST_F(ThermalWindows, LitDrawingOfTheTemperature)
