@@ -148,6 +148,8 @@ TEST_F(PlateTest, BadDataFiles)
         {"a prescribed node beyond the count", "0 0.0\n3 0.0\n-10\nprescribed angle phi y",
          "0 0.0\n6 0.0\n-10\nprescribed angle phi y",
          "strip: line 21: node of the prescribed phi x list 6 is out of the range 0 to 5\n"},
+        {"a coordinate that is not finite", "4 1.0 1.0\n", "4 1.0 nan\n",
+         "strip: line 13: 'nan' is not a finite number (y coordinate)\n"},
         {"a word where a load belongs", "5 -10.0 3.0 4.0", "5 -10.0 three 4.0",
          "strip: line 29: 'three' where a number belongs (load)\n"},
         {"a rotation list that ends with the file",
@@ -234,6 +236,96 @@ TEST_F(PlateTest, ModelWithoutLoadsAndAReloadThatZeroes)
         EXPECT_EQ(U[3 * n], 0.0);
         EXPECT_EQ(zcoord[n], 0.0);
     }
+}
+
+// Only the post file: the undeformed plate is rebuilt from the deformed one
+// and its rotations, x0 = x - Uz phi y and y0 = y + Uz phi x, from the
+// rescaled values; lists that name every node keep their terminator and
+// their counts. Only the data file: the deformed surface stands at the
+// prescribed deflections.
+TEST_F(PlateTest, OneFileAlone)
+{
+    load_strip(false, true);
+    // Node 5: x 2, y 1, Uz -0.22, phi x 0.02, phi y 0.2.
+    EXPECT_DOUBLE_EQ(coord0[2 * 5], 2.0 - (-0.22 * 0.2));
+    EXPECT_DOUBLE_EQ(coord0[2 * 5 + 1], 1.0 + (-0.22 * 0.02));
+    EXPECT_DOUBLE_EQ(coord0[2 * 4], 1.0 - (-0.06 * 0.1));
+    EXPECT_DOUBLE_EQ(coord[2 * 5], 2.0);
+    for (const int count : {bc.num_fix->z, bc.num_fix->phix, bc.num_fix->phiy}) EXPECT_EQ(count, numnp);
+    EXPECT_EQ(bc.fix[numnp].z, -10);
+    EXPECT_EQ(bc.fix[numnp].phiy, -10);
+    EXPECT_EQ(bc.fix[5].phix, 5);
+
+    // A hundred times larger: coord and U are divided first.
+    viewer_state_reset();
+    ktest::TempDir large;
+    std::string post = kStripPost;
+    const std::string plain = "0 0.0 0.0\n1 1.0 0.0\n2 2.0 0.0\n3 0.0 1.0\n4 1.0 1.0\n5 2.0 1.0\n";
+    post.replace(post.find(plain), plain.size(), "0 0 0\n1 100 0\n2 200 0\n3 0 100\n4 100 100\n5 200 100\n");
+    large.write("strip.opl", post);
+    load(large, "strip.opl\n");
+    ASSERT_DOUBLE_EQ(coord_rescale, 100.0);
+    EXPECT_NEAR(coord0[2 * 5], 2.0 - (-0.0022 * 0.2), 1e-15);
+    EXPECT_NEAR(coord0[2 * 5 + 1], 1.0 + (-0.0022 * 0.02), 1e-15);
+
+    viewer_state_reset();
+    ktest::TempDir data;
+    std::string prescribed = kStripData;
+    prescribed.replace(prescribed.find("0 0.0\n3 0.0\n"), 12, "0 0.0\n3 0.05\n");
+    data.write("strip", prescribed);
+    load(data, "strip\n");
+    EXPECT_EQ(coord, coord0);
+    EXPECT_DOUBLE_EQ(zcoord[3], 0.05);
+    EXPECT_DOUBLE_EQ(zcoord[4], 0.0);
+}
+
+// The node results come from the post file: the data file read after it
+// leaves its own result lines unread. Alone, the data file's are read.
+// Blank lines may part the sections of the post file's tail.
+TEST_F(PlateTest, NodeResultsComeFromThePostFile)
+{
+    std::string data = kStripData;
+    const std::string empty = "shear stresses zx,yz\n-10\n";
+    data.replace(data.find(empty), empty.size(), "shear stresses zx,yz\n0 99.0 98.0 97.0 96.0 95.0\n-10\n");
+    std::string post = kStripPost;
+    for (const char* header :
+         {"node no. with principal moments", "node no. with curvatures", "node no. with principal curvatures"})
+        post.insert(post.find(header), "\n\n  \n");
+    dir.write("strip", data);
+    dir.write("strip.opl", post);
+    std::string out = load(dir, "strip\n");
+    EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
+    EXPECT_EQ(out.find("9.90000e+01"), std::string::npos) << out;
+    EXPECT_DOUBLE_EQ(moment_node[0].xx, -20.0);
+    EXPECT_DOUBLE_EQ(stress_node[0].yz, 0.5);
+    EXPECT_DOUBLE_EQ(moment_node[0].II, -21.0);
+    EXPECT_DOUBLE_EQ(curve_node[5].yy, 0.0);
+    EXPECT_DOUBLE_EQ(strain_node[4].yz, -0.00004);
+    EXPECT_DOUBLE_EQ(curve_node[0].II, -0.0021);
+
+    viewer_state_reset();
+    ktest::TempDir alone;
+    alone.write("strip", data);
+    out = load(alone, "strip\n");
+    EXPECT_NE(out.find("stress for node: (   0)  9.90000e+01  9.80000e+01  9.70000e+01  9.60000e+01  9.50000e+01\n"),
+              std::string::npos)
+        << out;
+    EXPECT_DOUBLE_EQ(moment_node[0].xy, 97.0);
+    EXPECT_DOUBLE_EQ(stress_node[0].yz, 95.0);
+}
+
+// The sample model of the distribution reads without a complaint.
+TEST_F(PlateTest, SampleSlab)
+{
+    for (const char* f : {"slab", "slab.opl"})
+        dir.write(f, ktest::read_file(std::string(KORVAT_SOURCE_DIR) + "/examples/" + f));
+    const std::string out = load(dir, "slab\n");
+    EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Warning"), std::string::npos) << out;
+    EXPECT_EQ(out.find(": line "), std::string::npos) << out;
+    EXPECT_EQ(input_flag + post_flag, 2);
+    EXPECT_GT(*bc.num_force, 0);
+    EXPECT_LT(min_Uz, 0.0);
 }
 
 // The typed name may be the post file; a mode count is taken as its magnitude.

@@ -145,6 +145,20 @@ TEST_F(PlateTest, RescaledStrip)
     EXPECT_NE(view.find("displacement Uz            5     0    -2.200000e-01   0.000000e+00\n"), std::string::npos)
         << view;
     EXPECT_NE(view.find("angle phi y                0     2     0.000000e+00   2.000000e-01\n"), std::string::npos);
+
+    // Read back, the file's deflections are held in display units again and
+    // echoed in the files' units; the rotations are read as they stand.
+    std::string edited = view;
+    const std::string row = "displacement Uz            5     0    -2.200000e-01   0.000000e+00";
+    edited.replace(edited.find(row), row.size(), "displacement Uz 5 0 -0.5 0.3");
+    dir.write("plview.dat", edited);
+    ktest::ScopedChdir cd(dir.path());
+    const std::string out = ktest::capture_stdout([] { plReGetparameter(); });
+    EXPECT_NEAR(min_Uz, -0.005, 1e-15);
+    EXPECT_NEAR(max_Uz, 0.003, 1e-15);
+    EXPECT_DOUBLE_EQ(max_Uphi_y, 0.2);
+    EXPECT_NE(out.find("displacement Uz            5     0    -5.000000e-01   3.000000e-01\n"), std::string::npos)
+        << out;
 }
 
 TEST_F(PlateTest, AllCoordinatesZero)

@@ -26,9 +26,9 @@ class PlateDraw : public ktest::MeshWindowTest {
 protected:
     // Reads the strip as the viewer does, then sets the window up as the
     // start-up does (the symbol lists and the symbol ends).
-    void load(bool data = true, bool post = true)
+    void load(bool data = true, bool post = true, const std::string& data_text = kStripData)
     {
-        if (data) dir.write("strip", kStripData);
+        if (data) dir.write("strip", data_text);
         if (post) dir.write("strip.opl", kStripPost);
         plate_test::load(dir, data ? "strip\n" : "strip.opl\n");
         open_mesh();
@@ -171,6 +171,71 @@ TEST_F(PlateDraw, SymbolsOnTheDeformedPlate)
     EXPECT_TRUE(at(ls[2].v[1], tx + 0.2 * dy, ty - 0.2 * dx, -0.22));
     EXPECT_TRUE(at(ls[3].v[1], tx - 0.2 * dy, ty + 0.2 * dx, -0.22));
     EXPECT_EQ(ktest::only(loads, PrimType::Point).size(), 2u);
+}
+
+// A load without a force has no force line, one without a moment no moment
+// symbol; the red point stays. A moment (1, 0) puts the tip 2L toward -x,
+// the base 0.4L to either side of it in y.
+TEST_F(PlateDraw, LoadsWithoutAForceOrAMoment)
+{
+    std::string data = kStripData;
+    data.replace(data.find("2 -10.0 0.0 0.0"), 15, "2 0.0 1.0 0.0");
+    data.replace(data.find("5 -10.0 3.0 4.0"), 15, "5 -10.0 0.0 0.0");
+    load(true, true, data);
+    xAngle = -60;
+    frame();
+    const double L = AxisLength_max;
+    const auto loads = ktest::feedback([] { plforce_vectors(bc, coord, zcoord, force_vec); });
+    const auto ls = ktest::lines(loads);
+    ASSERT_EQ(ls.size(), 1u + 3u);
+    // Node 5's force line (Fz -10 at z -0.22), then node 2's moment.
+    EXPECT_TRUE(at(ls[0].v[0], 2, 1, -0.22));
+    EXPECT_TRUE(at(ls[0].v[1], 2, 1, -0.22 + 3 * L));
+    EXPECT_TRUE(at(ls[1].v[0], 2, 0, -0.2));
+    EXPECT_TRUE(at(ls[1].v[1], 2 - 2 * L, 0.4 * L, -0.2));
+    EXPECT_TRUE(at(ls[2].v[1], 2 - 2 * L, -0.4 * L, -0.2));
+    EXPECT_TRUE(at(ls[3].v[1], 2, 0, -0.2));
+    for (const auto& v : ls[1].v) EXPECT_TRUE(v.r == 0 && v.g == 0 && v.b == 0) << "the moment is black";
+    const auto points = ktest::only(loads, PrimType::Point);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(at(points[0].v[0], 2, 0, -0.2));
+    EXPECT_TRUE(points[0].v[0].r == 1 && points[0].v[0].g == 0 && points[0].v[0].b == 0);
+}
+
+// Key g: the model is replaced in place. The symbol lists of the old data
+// file go, none is built without a data file, the amplification is 1 and
+// the choices 0 again, and the load ends stand on the new deformed plate.
+TEST_F(PlateDraw, ReloadReplacesTheModel)
+{
+    load();
+    plMeshKeys('.', 0, 0);
+    ASSERT_GT(amplify_factor, 1.0);
+    node_choice = 3;
+    ele_choice = matl_choice = -1;
+    const GLuint disp = DispList, loads = ForceList;
+    ASSERT_TRUE(glIsList(disp));
+
+    ktest::TempDir other;
+    other.write("strip.opl", kStripPost);
+    const std::string out = ktest::run_in(other, "strip.opl\n", [] { plMeshKeys('g', 0, 0); });
+    EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
+    EXPECT_FALSE(glIsList(disp));
+    EXPECT_FALSE(glIsList(loads));
+    EXPECT_EQ(input_flag, 0);
+    EXPECT_EQ(amplify_factor, 1.0);
+    EXPECT_EQ(node_choice, 0);
+    EXPECT_EQ(ele_choice, 0);
+    EXPECT_EQ(matl_choice, 0);
+    EXPECT_DOUBLE_EQ(zcoord[5], -0.22);
+    EXPECT_DOUBLE_EQ(force_vec[1].z, -0.22 - force_vec0[1].z);
+    EXPECT_TRUE(glIsList(AxesList));
+
+    // Back to both files: the lists are built again.
+    other.write("strip", kStripData);
+    ktest::run_in(other, "strip\n", [] { plMeshKeys('g', 0, 0); });
+    EXPECT_TRUE(glIsList(DispList));
+    EXPECT_TRUE(glIsList(ForceList));
+    EXPECT_DOUBLE_EQ(force_vec[1].z, -0.22 - force_vec0[1].z);
 }
 
 TEST_F(PlateDraw, SymbolListsOnTheUndeformedPlate)
