@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "common/model_arrays.h"
 #include "common/shared_faces.h"
@@ -555,7 +556,27 @@ private:
     Box box_[2];
 };
 
+// Arrays kept while what they are made of stays: the segments while the
+// connectivity and what is shown stay, the vertices while nothing of the
+// drawing changes.
+struct Kept {
+    MeshArrays mesh;
+    HiddenFaces hidden;
+    Segments segments;
+    SegmentCollector collector;
+    DrawKey last_shape, last_all;
+    const Model* last_model = nullptr;
+    bool built = false, collected = false;
+    NearPlane near_plane;
+};
+std::unique_ptr<Kept> kept;
+
 }   // namespace
+
+void release_mesh_arrays()
+{
+    kept.reset();
+}
 
 void mesh_draw(const Model& m, bool lit)
 {
@@ -589,16 +610,16 @@ void mesh_draw(const Model& m, bool lit)
     } else if (Transparent_flag || exact_drawing) {
         draw_exact(f, lit, after_gr, before_gr);
     } else {
-        // Arrays kept while what they are made of stays: the segments while
-        // the connectivity and what is shown stay, the vertices while
-        // nothing of the drawing changes.
-        static MeshArrays mesh;
-        static HiddenFaces hidden;
-        static Segments segments;
-        static SegmentCollector collector;
-        static DrawKey last_shape, last_all;
-        static const Model* last_model = nullptr;
-        static bool built = false, collected = false;
+        if (!kept) kept.reset(new Kept);
+        MeshArrays& mesh = kept->mesh;
+        HiddenFaces& hidden = kept->hidden;
+        Segments& segments = kept->segments;
+        SegmentCollector& collector = kept->collector;
+        DrawKey& last_shape = kept->last_shape;
+        DrawKey& last_all = kept->last_all;
+        const Model*& last_model = kept->last_model;
+        bool& built = kept->built;
+        bool& collected = kept->collected;
         DrawKey shape_key;
         std::memset(&shape_key, 0, sizeof shape_key);
         // Under the cross-section planes what is shown depends on the coordinates.
@@ -629,7 +650,7 @@ void mesh_draw(const Model& m, bool lit)
         std::memcpy(key.colours[9], black, sizeof black);
         std::memcpy(key.colours[10], wire_color, sizeof wire_color);
         // Whether the near plane cuts the model is part of both keys.
-        static NearPlane near_plane;
+        NearPlane& near_plane = kept->near_plane;
         const int cut = Solid_flag && near_plane.cuts(f, after_gr, before_gr) ? 1 : 0;
         shape_key.values[16] = key.values[16] = cut;
         const bool new_shape =

@@ -32,6 +32,10 @@ void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_s
 // always unlit.
 void mesh_draw(const Model& m, bool lit);
 
+// Forgets what the drawing keeps between frames and gives its memory back:
+// the next frame builds everything afresh.
+void release_mesh_arrays();
+
 // Draws the elements one primitive at a time, in element order (needed when
 // colours blend, as then the order shows).
 extern bool exact_drawing;
