@@ -1,12 +1,16 @@
+// The buffer-object calls (GL 1.5) are declared by glext.h with this.
+#define GL_GLEXT_PROTOTYPES
 #include "common_gr/mesh_draw.h"
 
 #include <GL/freeglut.h>
+#include <GL/glext.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "common/model_arrays.h"
+#include "common/sight.h"
 #include "common/shared_faces.h"
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
@@ -67,20 +71,30 @@ void mesh_display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_s
 
 namespace {
 
-// Vertex arrays of one frame's mesh, kept while nothing they depend on
-// changes, so turning a large model redraws it from arrays. Each buffer
-// holds, for its capacity of vertices, the positions (3 floats), then the
-// normals (3), then the colours (4); it is sized by what a frame draws,
-// and keeps its size while that stays about the same. The pointers may be
-// null to size a buffer without filling it.
+// The vertices and indices of one frame's mesh. The vertices are built on
+// the CPU and handed to a GL buffer object, where they stay while nothing
+// they are made of changes: a turning frame sends the driver no vertex. A
+// corner shared by several triangles (or segment ends by several segments)
+// with the same colour and normal is one vertex, shaded once. Each vertex
+// is its position (3 floats), its normal (3), its colour (4). Every frame
+// hands GL only the primitives that can draw a pixel in its view (see
+// common/sight.h).
 struct MeshArrays {
-    // Room for n vertices of triangles (or lines); the three pointers to
-    // fill.
-    void begin_triangles(std::size_t n, float** pos, float** nrm, float** col);
-    void end_triangles(std::size_t vertices);
-    void begin_lines(std::size_t n, float** pos, float** nrm, float** col);
-    void end_lines(std::size_t vertices);
-    void draw(bool lit) const;
+    // Starts a build for `points` points a pass.
+    void begin(std::size_t points);
+    // The index of the vertex of point p of pass `pass` with this normal
+    // and colour; `by_normal` false: any normal will do (the vertex is
+    // drawn unlit).
+    unsigned triangle_vertex(int pass, long long p, const Point3& at, const float* nrm, const GLfloat* col,
+                             bool by_normal);
+    unsigned line_vertex(int pass, long long p, const Point3& at, const float* nrm, const GLfloat* col);
+    std::vector<unsigned> tri, line;   // three indices a triangle, two a segment
+    // Hands the vertices to GL (or keeps them, where GL has no room).
+    void finish();
+    void draw(bool lit);
+    // Gives the memory back (the GL buffer when its window is current).
+    void release();
+    ~MeshArrays() { release(); }
 
     bool lines_lit = false;   // lines carry the normal and material they are lit with
     bool have_tri = false;   // the normal and material the last triangle corner left
@@ -89,13 +103,23 @@ struct MeshArrays {
     const GLfloat* last_plain = nullptr;   // the last plain colour the drawing gives
 
 private:
-    struct Buffer {
-        std::vector<float> data;
-        std::size_t capacity = 0, vertices = 0;
-    };
-    static void begin(Buffer& b, std::size_t n, float** pos, float** nrm, float** col);
-    static void end(Buffer& b, std::size_t vertices);
-    Buffer tri_, line_;
+    static constexpr unsigned kNone = ~0u;
+    unsigned vertex(std::vector<unsigned>& slot, long long p, const Point3& at, const float* nrm, const GLfloat* col,
+                    bool by_normal);
+    void draw_list(GLenum mode, const std::vector<unsigned>& idx, unsigned lo, unsigned hi) const;
+
+    std::vector<float> verts_;   // 10 floats a vertex, until GL has them
+    std::vector<float> pos_;   // the positions alone, 3 floats a vertex
+    // The last vertex made for each point of each pass, for triangles and
+    // for lines: neighbouring elements and faces meet at it.
+    std::vector<unsigned> tri_slot_[2], line_slot_[2];
+    unsigned tri_lo_ = 0, tri_hi_ = 0, line_lo_ = 0, line_hi_ = 0;   // vertex ranges
+    GLuint buffer_ = 0;   // the vertices in GL; 0: drawn from verts_
+    int window_ = 0;   // the window whose GL holds the buffer
+    // What a frame draws of them.
+    std::vector<float> window_xyz_;
+    std::vector<unsigned> tri_shown_, line_shown_;
+    DepthMap depth_;
 };
 
 // Every outline segment of a frame once, in the order of its last drawing,
@@ -392,18 +416,12 @@ void fill_triangles(const Frame& f, const HiddenFaces& hidden, MeshArrays& a, bo
     const Shape& s = f.s;
     a.have_tri = false;
     a.last_plain = nullptr;
-    if (!Solid_flag || s.ntri == 0) {
-        a.begin_triangles(0, nullptr, nullptr, nullptr);
-        a.end_triangles(0);
-        return;
-    }
+    if (!Solid_flag || s.ntri == 0) return;
     std::size_t triangles = 0;
     f.each_drawn(false, after_gr, before_gr, [&](int e, int pass, const int*, const int*) {
         for (int k = 0; k < s.ntri; ++k) triangles += !hidden.triangle_hidden(pass, e, k);
     });
-    float *pos, *nrm, *col;
-    a.begin_triangles(3 * triangles, &pos, &nrm, &col);
-    float* const start = pos;
+    a.tri.reserve(3 * triangles);
     f.each_drawn(true, after_gr, before_gr, [&](int e, int pass, const int* nodes, const int* colour) {
         for (int k = 0; k < s.ntri; ++k) {
             if (hidden.triangle_hidden(pass, e, k)) continue;
@@ -411,16 +429,9 @@ void fill_triangles(const Frame& f, const HiddenFaces& hidden, MeshArrays& a, bo
             const float n[3] = {static_cast<float>(fn[0]), static_cast<float>(fn[1]), static_cast<float>(fn[2])};
             for (int v = 0; v < 3; ++v) {
                 const int j = s.tri[k][v];
-                const Point3 p = f.point(pass, f.m.point(nodes, j));
-                const GLfloat* c = MeshColor[colour[j]];
-                *pos++ = static_cast<float>(p.v[0]);
-                *pos++ = static_cast<float>(p.v[1]);
-                *pos++ = static_cast<float>(p.v[2]);
-                *nrm++ = n[0];
-                *nrm++ = n[1];
-                *nrm++ = n[2];
-                std::copy(c, c + 4, col);
-                col += 4;
+                const long long p = f.m.point(nodes, j);
+                a.tri.push_back(a.triangle_vertex(pass, p, f.point(pass, static_cast<int>(p)), n,
+                                                  MeshColor[colour[j]], lit));
             }
         }
         const int last = s.tri[s.ntri - 1][2];
@@ -432,7 +443,6 @@ void fill_triangles(const Frame& f, const HiddenFaces& hidden, MeshArrays& a, bo
         std::copy(MeshColor[colour[last]], MeshColor[colour[last]] + 4, a.last_col);
         if (!lit) a.last_plain = MeshColor[colour[last]];
     });
-    a.end_triangles(static_cast<std::size_t>(pos - start) / 3);
 }
 
 // The segments' vertices: their positions, and their colours as each is
@@ -442,17 +452,10 @@ void fill_segments(const Frame& f, MeshArrays& a, const Segments& segs, bool lit
     const Shape& s = f.s;
     const std::size_t n = segs.a.size();
     a.lines_lit = lit && Solid_flag && s.ntri > 0;
-    float *pos, *nrm, *col;
-    a.begin_lines(2 * n, &pos, &nrm, &col);
+    a.line.reserve(2 * n);
     const int last = s.ntri > 0 ? s.tri[s.ntri - 1][2] : 0;
     for (std::size_t i = 0; i < n; ++i) {
         const int pass = segs.pass[i];
-        const Point3 p = f.point(pass, segs.a[i]);
-        const Point3 q = f.point(pass, segs.b[i]);
-        for (int d = 0; d < 3; ++d) {
-            pos[6 * i + d] = static_cast<float>(p.v[d]);
-            pos[6 * i + 3 + d] = static_cast<float>(q.v[d]);
-        }
         const GLfloat* c = pass == 1 ? wire_color : black;
         float nv[3] = {0, 0, 0};
         if (a.lines_lit) {
@@ -465,12 +468,9 @@ void fill_segments(const Frame& f, MeshArrays& a, const Segments& segs, bool lit
             nv[1] = static_cast<float>(lf[1]);
             nv[2] = static_cast<float>(lf[2]);
         }
-        std::copy(nv, nv + 3, nrm + 6 * i);
-        std::copy(nv, nv + 3, nrm + 6 * i + 3);
-        std::copy(c, c + 4, col + 8 * i);
-        std::copy(c, c + 4, col + 8 * i + 4);
+        a.line.push_back(a.line_vertex(pass, segs.a[i], f.point(pass, segs.a[i]), nv, c));
+        a.line.push_back(a.line_vertex(pass, segs.b[i], f.point(pass, segs.b[i]), nv, c));
     }
-    a.end_lines(2 * n);
     if (n > 0) a.last_plain = segs.pass[n - 1] ? wire_color : black;
 }
 
@@ -663,9 +663,11 @@ void mesh_draw(const Model& m, bool lit)
             collected = true;
         }
         if (new_shape || !built || std::memcmp(&key, &last_all, sizeof key) != 0) {
+            mesh.begin(static_cast<std::size_t>(m.geometry.points_per_node) * static_cast<std::size_t>(numnp));
             fill_triangles(f, hidden, mesh, lit, after_gr, before_gr);
             const GLfloat* tri_plain = mesh.last_plain;
             fill_segments(f, mesh, segments, lit);
+            mesh.finish();
             built = true;
             if (segments.a.empty()) mesh.last_plain = tri_plain;
             last_all = key;
@@ -694,67 +696,186 @@ void mesh_draw(const Model& m, bool lit)
 
 namespace {
 
-void MeshArrays::begin(Buffer& b, std::size_t n, float** pos, float** nrm, float** col)
+void MeshArrays::begin(std::size_t points)
 {
-    // The buffer is sized by what is drawn: it grows when more is drawn,
-    // and gives memory back when much less is.
-    if (b.capacity < n || b.data.empty() || b.capacity / 2 > n + 4096) {
-        b.capacity = n > 0 ? n : 1;
-        std::vector<float>(10 * b.capacity, 0.0f).swap(b.data);
+    release();
+    for (int pass = 0; pass < 2; ++pass) {
+        tri_slot_[pass].assign(points, kNone);
+        line_slot_[pass].assign(points, kNone);
     }
-    if (!pos) return;
-    float* p = b.data.data();
-    *pos = p;
-    *nrm = p + 3 * b.capacity;
-    *col = p + 6 * b.capacity;
 }
 
-void MeshArrays::end(Buffer& b, std::size_t vertices)
+unsigned MeshArrays::vertex(std::vector<unsigned>& slot, long long p, const Point3& at, const float* nrm,
+                            const GLfloat* col, bool by_normal)
 {
-    b.vertices = vertices;
+    unsigned& last = slot[static_cast<std::size_t>(p)];
+    if (last != kNone) {
+        const float* v = verts_.data() + 10 * static_cast<std::size_t>(last);
+        if (std::memcmp(v + 6, col, 4 * sizeof(float)) == 0 &&
+            (!by_normal || std::memcmp(v + 3, nrm, 3 * sizeof(float)) == 0))
+            return last;
+    }
+    last = static_cast<unsigned>(verts_.size() / 10);
+    const float v[10] = {static_cast<float>(at.v[0]), static_cast<float>(at.v[1]), static_cast<float>(at.v[2]),
+                         nrm[0], nrm[1], nrm[2], col[0], col[1], col[2], col[3]};
+    verts_.insert(verts_.end(), v, v + 10);
+    return last;
 }
 
-void MeshArrays::begin_triangles(std::size_t n, float** pos, float** nrm, float** col)
+unsigned MeshArrays::triangle_vertex(int pass, long long p, const Point3& at, const float* nrm, const GLfloat* col,
+                                     bool by_normal)
 {
-    begin(tri_, n, pos, nrm, col);
+    return vertex(tri_slot_[pass], p, at, nrm, col, by_normal);
 }
 
-void MeshArrays::end_triangles(std::size_t vertices)
+unsigned MeshArrays::line_vertex(int pass, long long p, const Point3& at, const float* nrm, const GLfloat* col)
 {
-    end(tri_, vertices);
+    return vertex(line_slot_[pass], p, at, nrm, col, lines_lit);
 }
 
-void MeshArrays::begin_lines(std::size_t n, float** pos, float** nrm, float** col)
+void index_range(const std::vector<unsigned>& idx, unsigned& lo, unsigned& hi)
 {
-    begin(line_, n, pos, nrm, col);
+    lo = hi = 0;
+    if (idx.empty()) return;
+    const auto mm = std::minmax_element(idx.begin(), idx.end());
+    lo = *mm.first;
+    hi = *mm.second;
 }
 
-void MeshArrays::end_lines(std::size_t vertices)
+void MeshArrays::finish()
 {
-    end(line_, vertices);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<unsigned>().swap(tri_slot_[pass]);
+        std::vector<unsigned>().swap(line_slot_[pass]);
+    }
+    index_range(tri, tri_lo_, tri_hi_);
+    index_range(line, line_lo_, line_hi_);
+    const std::size_t n = verts_.size() / 10;
+    pos_.resize(3 * n);
+    for (std::size_t v = 0; v < n; ++v) std::copy(&verts_[10 * v], &verts_[10 * v] + 3, &pos_[3 * v]);
+    if (n == 0) return;
+    // The buffer lives in the GL of the window drawn now.
+    window_ = glutGetWindow();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(float)), verts_.data(),
+                 GL_STATIC_DRAW);
+    const bool stored = glGetError() == GL_NO_ERROR;
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (!stored) {
+        // Without room in GL the frame is drawn from the vertices here.
+        glDeleteBuffers(1, &buffer_);
+        buffer_ = 0;
+        return;
+    }
+    std::vector<float>().swap(verts_);
 }
 
-// Points the arrays into a buffer laid out as MeshArrays says.
-void point_into(const float* data, std::size_t capacity)
+void MeshArrays::release()
 {
-    glVertexPointer(3, GL_FLOAT, 0, data);
-    glNormalPointer(GL_FLOAT, 0, data + 3 * capacity);
-    glColorPointer(4, GL_FLOAT, 0, data + 6 * capacity);
+    if (buffer_ != 0) {
+        // The buffer of a window that is not current (or is gone) is left
+        // to its GL, which frees it with the window.
+        if (glutGetWindow() == window_) glDeleteBuffers(1, &buffer_);
+        buffer_ = 0;
+    }
+    window_ = 0;
+    for (std::vector<float>* v : {&verts_, &pos_, &window_xyz_}) std::vector<float>().swap(*v);
+    for (std::vector<unsigned>* v : {&tri, &line, &tri_shown_, &line_shown_}) std::vector<unsigned>().swap(*v);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<unsigned>().swap(tri_slot_[pass]);
+        std::vector<unsigned>().swap(line_slot_[pass]);
+    }
+    depth_.set({}, 0, 0);
 }
 
-void MeshArrays::draw(bool lit) const
+void MeshArrays::draw_list(GLenum mode, const std::vector<unsigned>& idx, unsigned lo, unsigned hi) const
 {
+    // In pieces a GLsizei can count, whole primitives each.
+    const std::size_t piece = std::size_t(3) << 28;
+    for (std::size_t first = 0; first < idx.size(); first += piece) {
+        const std::size_t n = std::min(idx.size() - first, piece);
+        glDrawRangeElements(mode, lo, hi, static_cast<GLsizei>(n), GL_UNSIGNED_INT, idx.data() + first);
+    }
+}
+
+// The view of the frame being drawn.
+WindowView current_view()
+{
+    WindowView v;
+    GLdouble mv[16], pr[16], range[2];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetDoublev(GL_DEPTH_RANGE, range);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k) sum += pr[4 * k + r] * mv[4 * c + k];
+            v.m[4 * c + r] = sum;
+        }
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    v.x = vp[0];
+    v.y = vp[1];
+    v.width = vp[2];
+    v.height = vp[3];
+    v.depth_near = range[0];
+    v.depth_far = range[1];
+    return v;
+}
+
+// The depth buffer of the viewport, as the frame has drawn it so far.
+void read_depth(const WindowView& v, DepthMap& map)
+{
+    std::vector<float> depth(static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height));
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glReadPixels(v.x, v.y, v.width, v.height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    glPopClientAttrib();
+    map.set(std::move(depth), v.width, v.height);
+}
+
+void MeshArrays::draw(bool lit)
+{
+    const float* data = nullptr;   // offsets into the vertex buffer
+    if (buffer_ != 0)
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    else
+        data = verts_.data();
+    // Feedback and selection see every primitive; a picture only those
+    // that can draw a pixel.
+    GLint render_mode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &render_mode);
+    const bool in_sight = render_mode == GL_RENDER && !pos_.empty();
+    WindowView view;
+    if (in_sight) {
+        view = current_view();
+        to_window(view, pos_.data(), pos_.size() / 3, window_xyz_);
+    }
+    const GLsizei stride = 10 * sizeof(float);
     glEnableClientState(GL_VERTEX_ARRAY);
-    if (tri_.vertices > 0) {
+    glVertexPointer(3, GL_FLOAT, stride, data);
+    glNormalPointer(GL_FLOAT, stride, data + 3);
+    glColorPointer(4, GL_FLOAT, stride, data + 6);
+    if (!tri.empty()) {
+        const std::vector<unsigned>* shown = &tri;
+        if (in_sight) {
+            triangles_in_sight(window_xyz_, view, tri, tri_shown_);
+            shown = &tri_shown_;
+        }
         glEnableClientState(GL_NORMAL_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
-        point_into(tri_.data.data(), tri_.capacity);
         if (lit) {
             // Each corner's colour is its front material, ambient and diffuse.
             glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
             glEnable(GL_COLOR_MATERIAL);
         }
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tri_.vertices));
+        draw_list(GL_TRIANGLES, *shown, tri_lo_, tri_hi_);
         if (lit) glDisable(GL_COLOR_MATERIAL);
         glDisableClientState(GL_NORMAL_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
@@ -770,15 +891,24 @@ void MeshArrays::draw(bool lit) const
         }
     };
     restore();
-    if (line_.vertices > 0) {
-        point_into(line_.data.data(), line_.capacity);
+    if (!line.empty()) {
+        const std::vector<unsigned>* shown = &line;
+        // Behind the faces drawn (and whatever came before them) a segment
+        // fails the depth test at every pixel.
+        if (in_sight && !tri.empty()) {
+            GLfloat width = 1.0f;
+            glGetFloatv(GL_LINE_WIDTH, &width);
+            read_depth(view, depth_);
+            segments_in_sight(window_xyz_, depth_, width, line, line_shown_);
+            shown = &line_shown_;
+        }
         if (!lit || lines_lit) glEnableClientState(GL_COLOR_ARRAY);
         if (lines_lit) {
             glEnableClientState(GL_NORMAL_ARRAY);
             glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
             glEnable(GL_COLOR_MATERIAL);
         }
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(line_.vertices));
+        draw_list(GL_LINES, *shown, line_lo_, line_hi_);
         if (lines_lit) {
             glDisable(GL_COLOR_MATERIAL);
             glDisableClientState(GL_NORMAL_ARRAY);
@@ -787,6 +917,7 @@ void MeshArrays::draw(bool lit) const
         restore();
     }
     glDisableClientState(GL_VERTEX_ARRAY);
+    if (buffer_ != 0) glBindBuffer(GL_ARRAY_BUFFER, 0);
     if (last_plain) glColor4fv(last_plain);
 }
 

@@ -1,0 +1,174 @@
+#include "common/sight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/parallel.h"
+
+namespace viewer {
+
+namespace {
+
+// How far (in pixels) a position computed here may lie from the one GL
+// rasterises: GL works in single precision and snaps to a fine grid.
+constexpr double kSlack = 1.0 / 32.0;
+
+// Calls keep(i, out) for the items [0, n) split over the cores, and
+// appends the parts' outputs to out in item order.
+template <class Keep>
+void filter_in_order(long long n, std::vector<unsigned>& out, Keep&& keep)
+{
+    const int parts = parallel_parts(n);
+    std::vector<std::vector<unsigned>> kept(static_cast<std::size_t>(parts));
+    parallel_for(n, [&](int part, long long b, long long e) {
+        std::vector<unsigned>& o = part == 0 ? out : kept[static_cast<std::size_t>(part)];
+        for (long long i = b; i < e; ++i) keep(i, o);
+    });
+    for (int p = 1; p < parts; ++p) out.insert(out.end(), kept[p].begin(), kept[p].end());
+}
+
+}   // namespace
+
+void to_window(const WindowView& v, const float* pos, std::size_t vertices, std::vector<float>& window)
+{
+    window.resize(4 * vertices);
+    const double* m = v.m;
+    parallel_for(static_cast<long long>(vertices), [&](int, long long b, long long e) {
+        for (long long i = b; i < e; ++i) {
+            const float* p = pos + 3 * i;
+            double c[4];
+            for (int r = 0; r < 4; ++r) c[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+            float* w = &window[static_cast<std::size_t>(4 * i)];
+            const double x = (c[0] / c[3] + 1.0) * 0.5 * v.width, y = (c[1] / c[3] + 1.0) * 0.5 * v.height;
+            const double z = v.depth_near + (v.depth_far - v.depth_near) * (c[2] / c[3] + 1.0) * 0.5;
+            // Behind the eye, on it, or so far out that single precision
+            // loses the pixel: such a vertex keeps its primitives.
+            const bool ok = c[3] > 1e-12 && std::fabs(x) < 1e6 && std::fabs(y) < 1e6 && std::isfinite(z);
+            w[0] = static_cast<float>(ok ? x : 0.0);
+            w[1] = static_cast<float>(ok ? y : 0.0);
+            w[2] = static_cast<float>(ok ? z : 0.0);
+            w[3] = ok ? 1.0f : 0.0f;
+        }
+    });
+}
+
+namespace {
+
+// Whether the triangle a, b, c (window x, y) surely covers no pixel centre.
+bool covers_no_centre(const float* a, const float* b, const float* c)
+{
+    const double x0 = std::min({a[0], b[0], c[0]}) - kSlack, x1 = std::max({a[0], b[0], c[0]}) + kSlack;
+    const double y0 = std::min({a[1], b[1], c[1]}) - kSlack, y1 = std::max({a[1], b[1], c[1]}) + kSlack;
+    // The centres i + 0.5 within the box.
+    const double i0 = std::ceil(x0 - 0.5), i1 = std::floor(x1 - 0.5);
+    const double j0 = std::ceil(y0 - 0.5), j1 = std::floor(y1 - 0.5);
+    if (i0 > i1 || j0 > j1) return true;
+    if ((i1 - i0 + 1) * (j1 - j0 + 1) > 4) return false;
+    // A few centres in the box: each must lie clearly outside an edge. A
+    // sliver too thin to know its turning sense is kept.
+    const double p[3][2] = {{a[0], a[1]}, {b[0], b[1]}, {c[0], c[1]}};
+    const double area2 = (p[1][0] - p[0][0]) * (p[2][1] - p[0][1]) - (p[1][1] - p[0][1]) * (p[2][0] - p[0][0]);
+    if (!(std::fabs(area2) > 1e-3)) return false;
+    const double sense = area2 > 0 ? 1.0 : -1.0;
+    for (double j = j0; j <= j1; ++j)
+        for (double i = i0; i <= i1; ++i) {
+            const double cx = i + 0.5, cy = j + 0.5;
+            bool outside = false;
+            for (int k = 0; k < 3 && !outside; ++k) {
+                const double* u = p[k];
+                const double* w = p[(k + 1) % 3];
+                const double ex = w[0] - u[0], ey = w[1] - u[1];
+                const double side = sense * (ex * (cy - u[1]) - ey * (cx - u[0]));
+                outside = side < -kSlack * std::sqrt(ex * ex + ey * ey);
+            }
+            if (!outside) return false;
+        }
+    return true;
+}
+
+}   // namespace
+
+void triangles_in_sight(const std::vector<float>& window, const WindowView&, const std::vector<unsigned>& idx,
+                        std::vector<unsigned>& out)
+{
+    out.clear();
+    out.reserve(idx.size());
+    filter_in_order(static_cast<long long>(idx.size() / 3), out, [&](long long t, std::vector<unsigned>& o) {
+        const unsigned* v = &idx[static_cast<std::size_t>(3 * t)];
+        const float* a = &window[4 * static_cast<std::size_t>(v[0])];
+        const float* b = &window[4 * static_cast<std::size_t>(v[1])];
+        const float* c = &window[4 * static_cast<std::size_t>(v[2])];
+        if (a[3] != 0 && b[3] != 0 && c[3] != 0 && covers_no_centre(a, b, c)) return;
+        o.insert(o.end(), v, v + 3);
+    });
+}
+
+void DepthMap::set(std::vector<float>&& depth, int width, int height)
+{
+    depth_ = std::move(depth);
+    width_ = width;
+    height_ = height;
+    tiles_wide_ = (width + 3) / 4;
+    const int tiles_high = (height + 3) / 4;
+    tiles_.assign(static_cast<std::size_t>(tiles_wide_) * static_cast<std::size_t>(tiles_high), 0.0f);
+    for (int y = 0; y < height; ++y) {
+        const float* row = &depth_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+        float* t = &tiles_[static_cast<std::size_t>(y / 4) * static_cast<std::size_t>(tiles_wide_)];
+        for (int x = 0; x < width; ++x) t[x / 4] = std::max(t[x / 4], row[x]);
+    }
+}
+
+bool DepthMap::all_below(int x0, int y0, int x1, int y1, float z) const
+{
+    bool tiles_below = true;
+    for (int ty = y0 / 4; ty <= y1 / 4 && tiles_below; ++ty)
+        for (int tx = x0 / 4; tx <= x1 / 4; ++tx)
+            if (!(tiles_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tiles_wide_) + tx] < z)) {
+                tiles_below = false;
+                break;
+            }
+    if (tiles_below) return true;
+    // A tile reaching past the model (the background lies deeper): the
+    // pixels themselves, for a small box.
+    if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > 64) return false;
+    for (int y = y0; y <= y1; ++y) {
+        const float* row = &depth_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
+        for (int x = x0; x <= x1; ++x)
+            if (!(row[x] < z)) return false;
+    }
+    return true;
+}
+
+void segments_in_sight(const std::vector<float>& window, const DepthMap& depth, float width,
+                       const std::vector<unsigned>& idx, std::vector<unsigned>& out)
+{
+    out.clear();
+    out.reserve(idx.size());
+    // How far from the segment's box its wide pixels may reach.
+    const double reach = width / 2.0 + 1.5;
+    const int w = depth.width(), h = depth.height();
+    filter_in_order(static_cast<long long>(idx.size() / 2), out, [&](long long s, std::vector<unsigned>& o) {
+        const unsigned* v = &idx[static_cast<std::size_t>(2 * s)];
+        const float* a = &window[4 * static_cast<std::size_t>(v[0])];
+        const float* b = &window[4 * static_cast<std::size_t>(v[1])];
+        if (a[3] != 0 && b[3] != 0) {
+            const double x0 = std::min(a[0], b[0]) - reach, x1 = std::max(a[0], b[0]) + reach;
+            const double y0 = std::min(a[1], b[1]) - reach, y1 = std::max(a[1], b[1]) + reach;
+            if (x0 >= 0 && y0 >= 0 && x1 < w && y1 < h) {
+                // Its depth runs from one end to the other; its pixels may
+                // reach a little beyond the ends, where the depth goes on.
+                const double dx = a[0] - b[0], dy = a[1] - b[1];
+                const double len = std::sqrt(dx * dx + dy * dy);
+                const double dz = std::fabs(static_cast<double>(a[2]) - b[2]);
+                const double beyond = len > 3.0 ? 3.0 / len : 1.0;
+                const double zlo = std::min(a[2], b[2]) - dz * (beyond + 1e-4) - 4e-6;
+                if (depth.all_below(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                                    static_cast<int>(y1), static_cast<float>(zlo)))
+                    return;
+            }
+        }
+        o.insert(o.end(), v, v + 2);
+    });
+}
+
+}   // namespace viewer

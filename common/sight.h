@@ -1,0 +1,58 @@
+// Which primitives of a frame can draw anything. A large model seen in a
+// small window has many triangles that fall between the pixel centres, and
+// many outline segments that lie behind faces already drawn; neither writes
+// a pixel, so a frame need not hand them to GL. Every test here is
+// conservative: a primitive is left out only when it surely draws nothing,
+// so the picture stays the same to the pixel.
+#ifndef KORVAT_COMMON_SIGHT_H
+#define KORVAT_COMMON_SIGHT_H
+
+#include <cstddef>
+#include <vector>
+
+namespace viewer {
+
+// The view of a frame: projection times modelview (column-major, as GL
+// keeps matrices) and the viewport.
+struct WindowView {
+    double m[16];
+    int x = 0, y = 0, width = 0, height = 0;
+    double depth_near = 0.0, depth_far = 1.0;   // the depth range
+};
+
+// Where vertices land: window[4v] to window[4v + 2] the window x and y of
+// vertex v in pixels from the viewport's corner and its depth (0 to 1), and
+// window[4v + 3] 1 when it lies in front of the eye, 0 when it does not
+// (then no primitive of it is left out). pos holds 3 floats a vertex.
+void to_window(const WindowView& v, const float* pos, std::size_t vertices, std::vector<float>& window);
+
+// The triangles of idx (three vertex indices each) that may cover a pixel
+// centre of the viewport, appended to out in their order.
+void triangles_in_sight(const std::vector<float>& window, const WindowView& v, const std::vector<unsigned>& idx,
+                        std::vector<unsigned>& out);
+
+// The depth buffer of the viewport (row by row from the bottom, 0 to 1),
+// with the deepest value of every 4 x 4 pixel tile.
+class DepthMap {
+public:
+    void set(std::vector<float>&& depth, int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Whether every pixel of [x0, x1] x [y0, y1] (inside the map) holds a
+    // depth below z.
+    bool all_below(int x0, int y0, int x1, int y1, float z) const;
+
+private:
+    std::vector<float> depth_, tiles_;
+    int width_ = 0, height_ = 0, tiles_wide_ = 0;
+};
+
+// The segments of idx (two vertex indices each) of the given width that may
+// pass a less-or-equal depth test against depth somewhere, appended to out
+// in their order.
+void segments_in_sight(const std::vector<float>& window, const DepthMap& depth, float width,
+                       const std::vector<unsigned>& idx, std::vector<unsigned>& out);
+
+}   // namespace viewer
+
+#endif
