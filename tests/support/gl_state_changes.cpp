@@ -40,22 +40,30 @@ Step arrow(int key)
     return [key](const ViewerUnderTest&) { MeshKey_Special(key, 0, 0); };
 }
 
-// An arrow key pressed until the plane it moves has passed the middle of
-// the model's extent from *lo to *hi, going down (below) or up.
-Step arrow_past_middle(int key, const double* plane, const double* lo, const double* hi, bool below)
+// Where the planes cut in: three quarters of the way through the model's
+// extent from lo to hi, so that elements stay on both sides of the cut in
+// a model two elements wide.
+double cut_point(double lo, double hi)
+{
+    return lo + 0.75 * (hi - lo);
+}
+
+// An arrow key pressed until the plane it moves has passed the cut point
+// of the extent from *lo to *hi, going down (below) or up.
+Step arrow_past_cut(int key, const double* plane, const double* lo, const double* hi, bool below)
 {
     return [key, plane, lo, hi, below](const ViewerUnderTest&) {
-        const double middle = (*lo + *hi) / 2;
-        for (int i = 0; i < 200 && (below ? *plane >= middle : *plane < middle); ++i) MeshKey_Special(key, 0, 0);
+        const double cut = cut_point(*lo, *hi);
+        for (int i = 0; i < 200 && (below ? *plane >= cut : *plane < cut); ++i) MeshKey_Special(key, 0, 0);
     };
 }
 
 // The same with the keys < and > that move the z plane.
-Step z_key_past_middle(unsigned char key, bool below)
+Step z_key_past_cut(unsigned char key, bool below)
 {
     return [key, below](const ViewerUnderTest& u) {
-        const double middle = (init_near + true_far) / 2;
-        for (int i = 0; i < 200 && (below ? cross_sec_in_out >= middle : cross_sec_in_out < middle); ++i)
+        const double cut = cut_point(true_far, init_near);
+        for (int i = 0; i < 200 && (below ? cross_sec_in_out >= cut : cross_sec_in_out < cut); ++i)
             capture_stdout([&] { u.viewer().mesh_keys(key, 0, 0); });
     };
 }
@@ -186,8 +194,8 @@ std::vector<StateChange> changes(const ViewerUnderTest& u)
     const std::vector<Step> none;
     const std::vector<Step> amplified = keys('.', 3);
     const std::vector<Step> planes = keys('s');
-    const Step x_in = arrow_past_middle(GLUT_KEY_LEFT, &cross_sec_left_right, &init_left, &init_right, true);
-    const Step y_in = arrow_past_middle(GLUT_KEY_DOWN, &cross_sec_up_down, &init_bottom, &init_top, true);
+    const Step x_in = arrow_past_cut(GLUT_KEY_LEFT, &cross_sec_left_right, &init_left, &init_right, true);
+    const Step y_in = arrow_past_cut(GLUT_KEY_DOWN, &cross_sec_up_down, &init_bottom, &init_top, true);
     const std::vector<Step> x_cut = planes + x_in;
     std::vector<StateChange> c = {
         // Amplification: the deformed points move.
@@ -196,6 +204,8 @@ std::vector<StateChange> changes(const ViewerUnderTest& u)
         {"amplify_panel_plus", none, {click(26, 0)}},
         {"amplify_panel_minus", amplified, {click(26, 1)}},
         {"amplify_translucent_then_opaque", none, keys('t') + keys('.', 3) + keys('t')},
+        // Which elements the planes leave follows the points.
+        {"amplify_planes_in", x_cut, keys('.', 3)},
         // Another model, or the same one read again.
         {"reload_same_model_key_g", amplified, keys('g', 1, u.typed + "\n")},
         {"reload_data_file_alone_key_g", none, keys('g', 1, std::string(kDataAlone) + "\n")},
@@ -218,8 +228,8 @@ std::vector<StateChange> changes(const ViewerUnderTest& u)
         {"x_plane_in_left_arrow", planes, {x_in}},
         {"x_plane_out_right_arrow", x_cut, {arrow(GLUT_KEY_RIGHT), arrow(GLUT_KEY_RIGHT), arrow(GLUT_KEY_RIGHT)}},
         {"y_plane_in_down_arrow", planes, {y_in}},
-        {"z_plane_in_key_less", planes, {z_key_past_middle('<', true)}},
-        {"z_plane_out_key_greater", planes + z_key_past_middle('<', true), {z_key_past_middle('>', false)}},
+        {"z_plane_in_key_less", planes, {z_key_past_cut('<', true)}},
+        {"z_plane_out_key_greater", planes + z_key_past_cut('<', true), {z_key_past_cut('>', false)}},
         {"planes_off_key_s", x_cut, keys('s')},
         {"planes_back_key_v", x_cut, keys('v')},
         // Passes.
