@@ -20,7 +20,7 @@ bool has_scale(const Quantity& q)
 
 void colour_set(const Model& m, const Arrays& a, const int* connect)
 {
-    ++model_generation;
+    model_changed();
     const Geometry& g = m.geometry;
     const std::size_t nq = m.quantities.size();
     std::vector<std::array<double, 9>> bounds(nq);

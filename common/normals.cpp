@@ -19,7 +19,7 @@ int face_normals(const Model& m, const int* connect, const double* coords, char*
 
 int face_normals(const Model& m, const int* connect, const Points& points, char* normals)
 {
-    ++model_generation;
+    model_changed();
     const Shape& s = m.shape;
     const int stride = m.geometry.nodes_per_element;
     // The elements are split over the cores; a degenerate triangle is noted

@@ -160,7 +160,7 @@ int read_model(const Model& m, bool reload)
     step(m.memory(reload), m.msg_memory, reload);
     step(m.memory_gr(reload, both), m.msg_memory_gr, reload);
     m.carve(both);
-    ++model_generation;
+    model_changed();
     if (!post_flag) {
         After_flag = 0;
         Before_flag = 1;
@@ -212,6 +212,8 @@ int read_model(const Model& m, bool reload)
     }
 
     step(m.set(), m.msg_set, reload);
+    // A new model: points, normals and colours all.
+    model_changed();
     // What was read is on the terminal before the windows open or redraw.
     std::fflush(stdout);
     return 1;

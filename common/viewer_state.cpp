@@ -78,6 +78,11 @@ int textMove_y[47];
 int boxTextMove_x, boxMove_x, boxMove_y, del_height;
 unsigned long long model_generation;
 
+void model_changed()
+{
+    ++model_generation;
+}
+
 void viewer_state_reset()
 {
     xAngle = yAngle = zAngle = 0.0;
@@ -161,7 +166,7 @@ void viewer_state_reset()
     std::memset(textMove_y, 0, sizeof textMove_y);
     boxTextMove_x = 170;
     boxMove_x = boxMove_y = del_height = 0;
-    ++model_generation;
+    model_changed();
 }
 
 namespace {

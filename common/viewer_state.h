@@ -98,8 +98,10 @@ extern int boxTextMove_x, boxMove_x, boxMove_y, del_height;
 
 // Counts every change of the model arrays (coordinates, normals, colour
 // bands, a new model), so that what is derived from them for drawing knows
-// when to be derived again.
+// when to be derived again. Every step of the engines that changes them
+// calls model_changed(), after any hook of the family it runs.
 extern unsigned long long model_generation;
+void model_changed();
 
 // Puts every value above back to its start value.
 void viewer_state_reset();

@@ -430,8 +430,8 @@ void fill_triangles(const Frame& f, const HiddenFaces& hidden, MeshArrays& a, bo
             for (int v = 0; v < 3; ++v) {
                 const int j = s.tri[k][v];
                 const long long p = f.m.point(nodes, j);
-                a.tri.push_back(a.triangle_vertex(pass, p, f.point(pass, static_cast<int>(p)), n,
-                                                  MeshColor[colour[j]], lit));
+                a.tri.push_back(
+                    a.triangle_vertex(pass, p, f.point(pass, static_cast<int>(p)), n, MeshColor[colour[j]], lit));
             }
         }
         const int last = s.tri[s.ntri - 1][2];
@@ -716,8 +716,16 @@ unsigned MeshArrays::vertex(std::vector<unsigned>& slot, long long p, const Poin
             return last;
     }
     last = static_cast<unsigned>(verts_.size() / 10);
-    const float v[10] = {static_cast<float>(at.v[0]), static_cast<float>(at.v[1]), static_cast<float>(at.v[2]),
-                         nrm[0], nrm[1], nrm[2], col[0], col[1], col[2], col[3]};
+    const float v[10] = {static_cast<float>(at.v[0]),
+                         static_cast<float>(at.v[1]),
+                         static_cast<float>(at.v[2]),
+                         nrm[0],
+                         nrm[1],
+                         nrm[2],
+                         col[0],
+                         col[1],
+                         col[2],
+                         col[3]};
     verts_.insert(verts_.end(), v, v + 10);
     return last;
 }
@@ -756,8 +764,7 @@ void MeshArrays::finish()
     if (n == 0) return;
     // The buffer lives in the GL of the window drawn now.
     window_ = glutGetWindow();
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(float)), verts_.data(),

@@ -61,6 +61,8 @@ bool amplify(const Viewer& v, bool up)
     if (v.normal_vectors && !v.normal_vectors()) std::printf(" Problems with normal_vectors \n");
     const Model& m = v.model();
     if (m.arrow_tails) m.arrow_tails(false);
+    // The points moved, whether or not the family has normals to follow them.
+    model_changed();
     return true;
 }
 
