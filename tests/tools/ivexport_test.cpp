@@ -330,6 +330,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "cube: line 2: the model has no nodes; brick.iv is not written", false},
                       BadData{"CountsTooLarge", cube_with("1 8 1 0", "1 8 1000000 0"),
                               "cube: line 2: the counts are more than the file can hold", false},
+                      // Counts whose sizes overflow an int: checked before any arithmetic on them.
+                      BadData{"NodesTimesThreeOverflow", cube_with("1 8 1 0", "1 2000000000 1 0"),
+                              "cube: line 2: the counts are more than the file can hold", false},
+                      BadData{"NodesAtIntMax", cube_with("1 8 1 0", "1 2147483647 1 0"),
+                              "cube: line 2: the counts are more than the file can hold", false},
+                      BadData{"EveryCountHuge", cube_with("1 8 1 0", "1000000000 1000000000 1000000000 1000000000"),
+                              "cube: line 2: the counts are more than the file can hold", false},
                       BadData{"WordInCounts", cube_with("1 8 1 0", "1 eight 1 0"),
                               "cube: line 2: 'eight' where a whole number belongs (number of nodes)", false},
                       BadData{"EndsInNodes", cube_lines(11),
