@@ -201,6 +201,68 @@ TEST_F(IvExport, DegenerateBrickOnOneNode)
     EXPECT_EQ(lines, 12u) << r.out;
 }
 
+// Models of finite but huge coordinates, where the plain cross product of
+// two edges overflows: the normals stay finite, those of the unit cube for
+// the cube at any size, and a face of zero area stays the zero length
+// vector case. No message names the scratch file.
+struct HugeModel {
+    const char* what;
+    double lo, hi;   // the cube's corners run from lo to hi in x, y and z
+    bool flat;   // every corner on the line x = y, z = 0: zero area faces
+};
+void PrintTo(const HugeModel& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class IvExportHugeModel : public IvExport, public ::testing::WithParamInterface<HugeModel> {};
+
+TEST_P(IvExportHugeModel, FiniteNormals)
+{
+    const HugeModel& c = GetParam();
+    std::string data = "huge\n1 8 1 0\nmaterials\n0 1.0 0.3 1.0\nelements\n0 0 1 2 3 4 5 6 7 0\nnodes\n";
+    std::vector<std::string> points;
+    const int corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    for (int n = 0; n < 8; ++n) {
+        double p[3];
+        for (int d = 0; d < 3; ++d) p[d] = corner[n][d] ? c.hi : c.lo;
+        if (c.flat) {
+            p[0] = p[1] = c.lo + (c.hi - c.lo) / 8 * n;
+            p[2] = 0;
+        }
+        char line[1024];
+        std::snprintf(line, sizeof line, "%d %.17g %.17g %.17g\n", n, p[0], p[1], p[2]);
+        data += line;
+        std::snprintf(line, sizeof line, "%14.8f %14.8f %14.8f", p[0], p[1], p[2]);
+        points.push_back(line);
+    }
+    data += "x\n-1\ny\n-1\nz\n-1\nloads\n-1\n";
+
+    const ToolRun r = run("huge", data);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("norms"), std::string::npos) << r.out;
+    std::size_t zero_lines = 0;
+    for (auto at = r.out.find("\nzero length vector\n"); at != std::string::npos;
+         at = r.out.find("\nzero length vector\n", at + 1))
+        ++zero_lines;
+    const std::string written = ktest::read_file(dir.file("norms"));
+    if (c.flat) {
+        EXPECT_EQ(zero_lines, 12u) << r.out;
+        EXPECT_TRUE(std::regex_match(written, std::regex("(( +-?0\\.00000){3} \n){12}"))) << written;
+    } else {
+        EXPECT_EQ(zero_lines, 0u) << r.out;
+        EXPECT_EQ(written, norms(kBoxNormals));
+        EXPECT_EQ(scene_file(), scene(points, kCubeIndices, kBoxNormals));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IvExportHugeModel,
+                         ::testing::Values(HugeModel{"EdgesProductOverflows", 0, 1e308, false},
+                                           HugeModel{"EdgesOverflow", -1e308, 1e308, false},
+                                           HugeModel{"SquaredLengthOverflows", 0, 1e100, false},
+                                           HugeModel{"ZeroAreaFaces", 0, 1e300, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // A name longer than any fixed buffer would hold.
 TEST_F(IvExport, LongFileName)
 {
