@@ -5,13 +5,10 @@
 #include <cstddef>
 #include <memory>
 
+#include "common/replace_file.h"
 #include "common/textfile.h"
 #include "common/vecmat.h"
 #include "common/viewer_state.h"
-#include <cerrno>
-#include <cstring>
-
-#include "common/replace_file.h"
 
 namespace {
 
@@ -177,12 +174,10 @@ int crossX(const double* coord, int a, int b, int c, std::FILE* o)
 
 namespace {
 
-// One line saying which file could not be written and why; 0.
-int cannot(const ReplacingFile& f, const char* name)
+// One line saying which file could not be written, at which step and why; 0.
+int cannot(const ReplacingFile& f)
 {
-    const int err = f.error() ? f.error() : EIO;
-    std::printf("%s: %s: %s\n", name, err == EISDIR ? "cannot replace the file" : "cannot write the file",
-                std::strerror(err));
+    f.report_failure();
     return 0;
 }
 
@@ -194,12 +189,12 @@ int writer(const int* connect, const double* coord)
     if (numel < 1 || numnp < 1) return 0;
     ReplacingFile iv("brick.iv");
     ReplacingFile norms("norms");
-    if (!iv) return cannot(iv, "brick.iv");
-    if (!norms) return cannot(norms, "norms");
+    if (!iv) return cannot(iv);
+    if (!norms) return cannot(norms);
     write_head(iv.get());
     write_points(iv.get(), coord);
     write_triangles(iv.get(), norms.get(), connect, coord);
-    if (!norms.commit()) return cannot(norms, "norms");
+    if (!norms.commit()) return cannot(norms);
     if (!write_normals(iv.get())) return 0;
-    return iv.commit() ? 1 : cannot(iv, "brick.iv");
+    return iv.commit() ? 1 : cannot(iv);
 }

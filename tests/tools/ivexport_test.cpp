@@ -296,7 +296,9 @@ TEST_F(IvExport, ReplacesEarlierFilesAndLinks)
 // and leaves an earlier scene as it was and no temporary file behind.
 struct WriteFailure {
     const char* what;
-    const char* directory;   // the name made a folder
+    const char* directory;   // the name made a folder, or nullptr
+    long long file_limit;   // the largest file the tool may write, -1: none
+    const char* example;   // the model: this one of examples/, nullptr: the cube
     const char* message;
     const char* listing;   // what the folder holds afterwards
 };
@@ -310,10 +312,13 @@ class IvExportWriteFailure : public IvExport, public ::testing::WithParamInterfa
 TEST_P(IvExportWriteFailure, Reported)
 {
     const WriteFailure& c = GetParam();
-    ASSERT_EQ(mkdir(dir.file(c.directory).c_str(), 0755), 0);
-    const bool old_scene = std::string(c.directory) != "brick.iv";
+    if (c.directory) {
+        ASSERT_EQ(mkdir(dir.file(c.directory).c_str(), 0755), 0);
+    }
+    const bool old_scene = !c.directory || std::string(c.directory) != "brick.iv";
     if (old_scene) dir.write("brick.iv", "old scene\n");
-    const ToolRun r = run("cube", kCube);
+    dir.write("cube", c.example ? ktest::read_file(std::string(EXAMPLES_DIR "/") + c.example) : kCube);
+    const ToolRun r = run_tool(kExe, dir.path(), "cube\n", c.file_limit);
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find(std::string(" \n\n") + c.message + "\n Problems with writer \n\n elapsed CPU = "),
               std::string::npos)
@@ -325,11 +330,19 @@ TEST_P(IvExportWriteFailure, Reported)
 }
 
 // A scene that cannot be written is found out before anything is written.
+// A write that does not all reach the disk (the file limit stands for a full
+// disk: the scratch file fits, the scene does not), be it the last one or
+// one of many before it, names the system's reason.
 INSTANTIATE_TEST_SUITE_P(
     Cases, IvExportWriteFailure,
-    ::testing::Values(
-        WriteFailure{"scene", "brick.iv", "brick.iv: cannot replace the file: Is a directory", "brick.iv cube "},
-        WriteFailure{"scratch", "norms", "norms: cannot replace the file: Is a directory", "brick.iv cube norms "}),
+    ::testing::Values(WriteFailure{"scene", "brick.iv", -1, nullptr,
+                                   "brick.iv: cannot replace the file: Is a directory", "brick.iv cube "},
+                      WriteFailure{"scratch", "norms", -1, nullptr, "norms: cannot replace the file: Is a directory",
+                                   "brick.iv cube norms "},
+                      WriteFailure{"full_at_the_end", nullptr, 1024, nullptr,
+                                   "brick.iv: cannot write the file: File too large", "brick.iv cube norms "},
+                      WriteFailure{"full_while_writing", nullptr, 30000, "block",
+                                   "brick.iv: cannot write the file: File too large", "brick.iv cube norms "}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Data files that cannot be read: one line naming the file and the line,
