@@ -199,7 +199,7 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
     ReplacingFile f(m.view_file);
     if (f) write_tables(f.get(), m, nodes, m.view_text.result_title, "   ");
     if (!f || !f.commit()) {
-        vf_open_failed(m.view_file, "writing");
+        f.report_failure();
         return 0;
     }
     return 1;

@@ -9,7 +9,6 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,23 +202,6 @@ std::string write_reported(const std::string& path, const std::string& text, boo
     });
 }
 
-// Runs fn with no file allowed to grow beyond limit bytes: a write past it
-// fails with EFBIG, as on a full disk (the signal it raises is ignored). The
-// limit holds for the file that captures standard output too: it must hold
-// what fn prints.
-void with_file_limit(rlim_t limit, const std::function<void()>& fn)
-{
-    rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    fn();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, old_handler);
-}
-
 // Runs fn in a child process with a mount namespace of its own, in which a
 // tmpfs of 64 KiB (read-only when asked) lies over folder, filled up unless
 // read-only; what fn returns, or "" when no namespace can be had (no right
@@ -274,11 +256,12 @@ const std::string kPicture(300000, 'p');   // more than any stream buffer
 
 // Writes text to view.dat, in one piece or in pieces, on a disk that holds
 // limit bytes a file.
-std::function<std::string(const ktest::TempDir&)> on_full_disk(rlim_t limit, const std::string& text, bool in_pieces)
+std::function<std::string(const ktest::TempDir&)> on_full_disk(unsigned long long limit, const std::string& text,
+                                                               bool in_pieces)
 {
     return [=](const ktest::TempDir& dir) {
         std::string printed;
-        with_file_limit(limit, [&] { printed = write_reported(dir.file("view.dat"), text, in_pieces); });
+        ktest::with_file_limit(limit, [&] { printed = write_reported(dir.file("view.dat"), text, in_pieces); });
         return printed;
     };
 }
