@@ -855,6 +855,30 @@ def check_reload(program, family):
             v.kill()
 
 
+def check_unwritable(program, family):
+    """Key y with a folder named Screen.tga: one line names the file, the step
+    and the reason; the viewer goes on, and once the folder is gone key y
+    writes the picture."""
+    with tempfile.TemporaryDirectory() as d:
+        write_model(d, "block", family, (2, 1, 1), post=True)
+        v, mesh, _ = start(program, d, "block", family)
+        try:
+            shot = os.path.join(d, "Screen.tga")
+            os.mkdir(shot)
+            line = "Screen.tga: cannot replace the file: Is a directory\n"
+            key(mesh, "y")
+            wait_for("the line of the screenshot that failed", lambda: line in v.output(), 30, v)
+            os.rmdir(shot)
+            screenshot(v, mesh, d, None)
+            if v.output().count(line) != 1:
+                fail("the screenshot that failed was reported %d times" % v.output().count(line), v)
+            key(mesh, "Escape")
+            if v.wait(30) != 0:
+                fail("Escape after a screenshot that failed did not end the program with status 0", v)
+        finally:
+            v.kill()
+
+
 def check_close(program, family):
     """Closing either window as a window manager does ends the program with status 0."""
     for title in ("KORVAT", "KORVAT Control Panel"):
@@ -871,7 +895,7 @@ def check_close(program, family):
 
 
 CHECKS = {"main": check_main, "missing": check_missing, "quit": check_quit, "reload": check_reload,
-          "close": check_close}
+          "close": check_close, "unwritable": check_unwritable}
 # The program that asks a window to close as a window manager does (--wm-close).
 WM_CLOSE = [""]
 
