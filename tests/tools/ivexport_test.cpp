@@ -430,6 +430,13 @@ TEST(IvExportOpen, MissingFileOrFolder)
         EXPECT_EQ(r.out, std::string(kPrompt) + "error on open\n") << input;
     }
     EXPECT_EQ(listing(dir.path()), "folder ");
+
+    // A name with a NUL byte names no file, not the file "cube" before it.
+    dir.write("cube", kCube);
+    const ToolRun r = run_tool(kExe, dir.path(), std::string("cube\0zz\n", 8));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.out, std::string(kPrompt) + "error on open\n");
+    EXPECT_EQ(listing(dir.path()), "cube folder ");
 }
 
 }   // namespace
