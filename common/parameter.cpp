@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "common/replace_file.h"
@@ -48,6 +50,17 @@ struct Extremes {
 // node (or element) of the minimum and of the maximum, then the result
 // point of each (element rows).
 using RowNodes = std::vector<std::array<int, 4>>;
+
+// The numbers of each row now in force, per view file: the parameter step's,
+// then whatever a re-read takes of them. A refused row, or one the re-read
+// does not reach, keeps its numbers, and the echo shows them.
+RowNodes& numbers_in_force(const Model& m)
+{
+    static std::map<std::string, RowNodes> kept;
+    RowNodes& nodes = kept[m.view_file];
+    nodes.resize(m.quantities.size(), {0, 0, 0, 0});
+    return nodes;
+}
 
 bool in_file(const Quantity& q)
 {
@@ -172,7 +185,7 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
         step_sizez += AxisLength_max;
     }
 
-    RowNodes nodes(m.quantities.size(), {0, 0, 0, 0});
+    RowNodes& nodes = numbers_in_force(m);
     for (std::size_t i = 0; i < ex.size(); ++i) {
         const Quantity& q = m.quantities[i];
         const bool corners = q.values_kind == ValueKind::Corner;
@@ -186,7 +199,7 @@ int parameter(const Model& m, double* coords, double* disp, const Arrays& a)
     ReplacingFile f(m.view_file);
     if (f) write_tables(f.get(), m, nodes, m.view_text.result_title, "   ");
     if (!f || !f.commit()) {
-        vf_open_failed(m.view_file, "writing");
+        f.report_failure();
         return 0;
     }
     return 1;
@@ -201,7 +214,7 @@ void reget_parameter(const Model& m)
         return;
     }
     ViewFileReader r(*tf);
-    RowNodes nodes(m.quantities.size(), {0, 0, 0, 0});
+    RowNodes& nodes = numbers_in_force(m);
 
     auto node_row = [&](std::size_t i, const Quantity& q) {
         const double s = q.rescaled ? coord_rescale : 1.0;

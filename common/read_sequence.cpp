@@ -131,7 +131,7 @@ int read_model(const Model& m, bool reload)
 
     std::unique_ptr<TextFile> o2 = TextFile::open(name2);
     if (!o2) {
-        std::printf("Can't find file %30s\n", name2.c_str());
+        std::printf("Can't find file %30s\n", printable_name(name2).c_str());
         std::fflush(stdout);
         std::exit(1);
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <random>
 
 #include <fcntl.h>
@@ -15,11 +16,52 @@ constexpr std::size_t kLongestBase = 240;
 
 }   // namespace
 
+void ReplacingFile::fail(Step step, int err)
+{
+    step_ = step;
+    err_ = err ? err : EIO;
+}
+
+void ReplacingFile::report_failure() const
+{
+    const char* what = step_ == Step::Open    ? "cannot open the file"
+                       : step_ == Step::Write ? "cannot write the file"
+                                              : "cannot replace the file";
+    std::printf("%s: %s: %s\n", path_.c_str(), what, std::strerror(err_ ? err_ : EIO));
+    std::fflush(stdout);
+}
+
+ssize_t ReplacingFile::write_out(void* self, const char* buf, size_t size)
+{
+    ReplacingFile& f = *static_cast<ReplacingFile*>(self);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(f.fd_, buf + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // A short count is the stream's error; the reason is kept here.
+            if (!f.write_err_) f.write_err_ = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+int ReplacingFile::close_out(void* self)
+{
+    ReplacingFile& f = *static_cast<ReplacingFile*>(self);
+    const int r = ::close(f.fd_);
+    f.fd_ = -1;
+    if (r != 0 && !f.write_err_) f.write_err_ = errno;
+    return r;
+}
+
 ReplacingFile::ReplacingFile(const std::string& path) : path_(path)
 {
     struct stat st;
     if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        err_ = EISDIR;
+        fail(Step::Replace, EISDIR);
         return;
     }
 
@@ -39,19 +81,22 @@ ReplacingFile::ReplacingFile(const std::string& path) : path_(path)
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            err_ = errno;
+            fail(Step::Open, errno);
             return;
         }
-        f_ = fdopen(fd, "w");
+        fd_ = fd;
+        f_ = fopencookie(this, "w", cookie_io_functions_t{nullptr, write_out, nullptr, close_out});
         if (!f_) {
-            err_ = errno;
+            fail(Step::Open, errno);
             ::close(fd);
+            fd_ = -1;
             ::unlink(name.c_str());
             return;
         }
         temp_ = name;
         return;
     }
+    fail(Step::Open, EEXIST);
 }
 
 ReplacingFile::~ReplacingFile()
@@ -62,17 +107,15 @@ ReplacingFile::~ReplacingFile()
 bool ReplacingFile::commit()
 {
     if (!f_) return false;
-    errno = 0;
     bool ok = std::fflush(f_) == 0 && !std::ferror(f_);
-    if (!ok) err_ = errno ? errno : EIO;
-    if (std::fclose(f_) != 0 && ok) {
-        ok = false;
-        err_ = errno;
-    }
+    // Closing writes what is left and closes the temporary (close_out).
+    if (std::fclose(f_) != 0) ok = false;
     f_ = nullptr;
-    if (ok && std::rename(temp_.c_str(), path_.c_str()) != 0) {
+    if (!ok) {
+        fail(Step::Write, write_err_);
+    } else if (std::rename(temp_.c_str(), path_.c_str()) != 0) {
         ok = false;
-        err_ = errno;
+        fail(Step::Replace, errno);
     }
     if (!ok) ::unlink(temp_.c_str());
     temp_.clear();

@@ -7,10 +7,13 @@
 //     if (!f) ...;                  // the temporary could not be made
 //     std::fprintf(f.get(), ...);
 //     if (!f.commit()) ...;         // nothing was replaced
+//     f.report_failure();           // "PATH: cannot write the file: REASON"
 //
 // A file that goes without commit() takes its temporary with it.
 #ifndef KORVAT_COMMON_REPLACE_FILE_H
 #define KORVAT_COMMON_REPLACE_FILE_H
+
+#include <sys/types.h>
 
 #include <cstdio>
 #include <string>
@@ -36,13 +39,29 @@ public:
     // Closes and removes the temporary; the name is left as it was.
     void abandon();
 
-    // What went wrong last (an errno value, EISDIR for a folder under the
-    // name), 0 when nothing did.
+    // The step that failed: the temporary could not be made (Open), what
+    // was written did not all reach it (Write), or it could not be renamed
+    // over the name (Replace; also a folder under the name).
+    enum class Step { None, Open, Write, Replace };
+    Step failed_step() const { return step_; }
+    // The system's reason (an errno value), 0 when nothing failed.
     int error() const { return err_; }
+    // One line on standard output naming the file, the step and the reason:
+    // "PATH: cannot open the file: REASON" (write, replace), flushed.
+    void report_failure() const;
 
 private:
+    // The stream writes through these to the temporary, so that the reason
+    // of the first write that fails is kept (stdio keeps only that one did).
+    static ssize_t write_out(void* self, const char* buf, size_t size);
+    static int close_out(void* self);
+    void fail(Step step, int err);
+
     std::string path_, temp_;
     std::FILE* f_ = nullptr;
+    int fd_ = -1;
+    int write_err_ = 0;
+    Step step_ = Step::None;
     int err_ = 0;
 };
 

@@ -26,6 +26,9 @@ inline bool is_space(char c)
 
 std::unique_ptr<TextFile> TextFile::open(const std::string& path)
 {
+    // A name that holds a NUL byte names no file: the system would take the
+    // bytes before it for the name.
+    if (path.find('\0') != std::string::npos) return nullptr;
     // Only regular files hold text to read: a folder holds none, and a FIFO,
     // a device or a socket could block for ever or never end. The name is
     // looked at before it is opened, and the file again once it is open (a
@@ -359,6 +362,17 @@ bool TextFile::read_word(std::string& out, std::size_t width)
         ++pos_;
     }
     return true;
+}
+
+std::string printable_name(const std::string& name)
+{
+    std::string out;
+    for (char c : name)
+        if (c == '\0')
+            out += "\\0";
+        else
+            out += c;
+    return out;
 }
 
 void report_file_error(const TextFile& tf, int line, const std::string& what)

@@ -16,8 +16,9 @@
 
 class TextFile {
 public:
-    // Opens path for reading; nullptr when it cannot be opened or is not a
-    // regular file (a folder, a FIFO, a device or a socket), without waiting.
+    // Opens path for reading; nullptr when it cannot be opened, is not a
+    // regular file (a folder, a FIFO, a device or a socket; found without
+    // waiting) or holds a NUL byte.
     static std::unique_ptr<TextFile> open(const std::string& path);
     // Reads from an already open stream (not closed by TextFile).
     static std::unique_ptr<TextFile> wrap(std::FILE* f, const std::string& name);
@@ -99,6 +100,9 @@ private:
     int err_line_ = 0;
     std::string err_text_;
 };
+
+// A file name as it may be printed: a NUL byte in it shown as \0.
+std::string printable_name(const std::string& name);
 
 // Prints "NAME: line N: what" on standard output as one line.
 void report_file_error(const TextFile& tf, int line, const std::string& what);

@@ -1,6 +1,8 @@
 // Screenshots of the current window: "Screen.tga" (uncompressed true-colour
 // TGA) and "Screen.ppm" (binary PPM), each replaced whole: a reader never
 // sees half a picture, and a link under the name is replaced, not followed.
+// A picture that cannot be written is named in one line with the reason;
+// the earlier one stays, and the viewer goes on.
 #include "common_gr/common_gr.h"
 
 #include <cstddef>
@@ -54,7 +56,10 @@ void ScreenShot(int width, int height)
     const std::vector<unsigned char> pixels = read_pixels(W, H, GL_BGR, 3);
 
     ReplacingFile file("Screen.tga");
-    if (!file) return;
+    if (!file) {
+        file.report_failure();
+        return;
+    }
     std::FILE* out = file.get();
     const unsigned char header[18] = {
         0,
@@ -78,7 +83,7 @@ void ScreenShot(int width, int height)
     };
     std::fwrite(header, 1, sizeof header, out);
     if (!pixels.empty()) std::fwrite(pixels.data(), 1, pixels.size(), out);
-    file.commit();
+    if (!file.commit()) file.report_failure();
 }
 
 void ScreenShot_ppm(int width, int height)
@@ -87,7 +92,10 @@ void ScreenShot_ppm(int width, int height)
     const std::vector<unsigned char> pixels = read_pixels(width, height, GL_RGBA, 4);
 
     ReplacingFile file("Screen.ppm");
-    if (!file) return;
+    if (!file) {
+        file.report_failure();
+        return;
+    }
     std::FILE* out = file.get();
     std::fprintf(out, "P6\n");
     std::fprintf(out, "# KORVAT screenshot\n");
@@ -104,5 +112,5 @@ void ScreenShot_ppm(int width, int height)
         }
         std::fwrite(row.data(), 1, row.size(), out);
     }
-    file.commit();
+    if (!file.commit()) file.report_failure();
 }

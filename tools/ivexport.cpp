@@ -49,8 +49,8 @@ void read_counts(TextFile& f, long long size)
         if (i < 3 && *v[i] < 0) bad_file(f, line, std::string("the ") + names[i] + " is negative");
     }
     f.skip_ws();
-    dof = 3 * numnp;
 
+    // The counts are checked before anything is computed from them.
     if (numel == 0) bad_file(f, line, "the model has no elements; brick.iv is not written");
     if (numnp == 0) bad_file(f, line, "the model has no nodes; brick.iv is not written");
     // Every number of a record takes at least two bytes, itself and a blank:
@@ -59,6 +59,7 @@ void read_counts(TextFile& f, long long size)
     if (2 * numbers > size) bad_file(f, line, "the counts are more than the file can hold");
     if (9LL * numel + numnp + 1 > INT_MAX || 9LL * numnp > INT_MAX)
         bad_file(f, line, "the counts are too large for this tool");
+    dof = 3 * numnp;
 }
 
 }   // namespace

@@ -1,15 +1,14 @@
 #include "tools/ivwriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 
+#include "common/replace_file.h"
 #include "common/textfile.h"
 #include "common/vecmat.h"
 #include "common/viewer_state.h"
-#include <cerrno>
-#include <cstring>
-
-#include "common/replace_file.h"
 
 namespace {
 
@@ -112,6 +111,46 @@ bool write_normals(std::FILE* o)
 
 }   // namespace
 
+namespace {
+
+double largest_magnitude(const double* v, int n)
+{
+    double m = 0;
+    for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(v[i]));
+    return m;
+}
+
+// The unit normal of a triangle whose edges, their cross product or its
+// length squared overflow a double (coordinates near the largest double).
+// The points are first scaled by a power of two, so that every coordinate
+// lies below 1: the edges and the product are then those of the plain
+// computation times a power of two, with the same signs, and an area of
+// zero stays zero (the zero length vector case, which writes the product).
+void huge_triangle_normal(const double* p0, const double* p1, const double* p2, double* n)
+{
+    const double points[9] = {p0[0], p0[1], p0[2], p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]};
+    const int k = -std::ilogb(largest_magnitude(points, 9)) - 1;
+    double d1[3], d2[3];
+    for (int i = 0; i < 3; ++i) {
+        d1[i] = std::ldexp(p0[i], k) - std::ldexp(p1[i], k);
+        d2[i] = std::ldexp(p0[i], k) - std::ldexp(p2[i], k);
+    }
+    n[0] = d1[1] * d2[2] - d1[2] * d2[1];
+    n[1] = d1[2] * d2[0] - d1[0] * d2[2];
+    n[2] = d1[0] * d2[1] - d1[1] * d2[0];
+    const double m = largest_magnitude(n, 3);
+    if (m == 0) {
+        normal(n);   // prints "zero length vector" and leaves the product
+        return;
+    }
+    // The product of a thin triangle is brought near 1 before its length is taken.
+    const int t = -std::ilogb(m);
+    for (int i = 0; i < 3; ++i) n[i] = std::ldexp(n[i], t);
+    normal(n);
+}
+
+}   // namespace
+
 int crossX(const double* coord, int a, int b, int c, std::FILE* o)
 {
     const double* p0 = coord + 3 * static_cast<std::size_t>(a);
@@ -119,20 +158,26 @@ int crossX(const double* coord, int a, int b, int c, std::FILE* o)
     const double* p2 = coord + 3 * static_cast<std::size_t>(c);
     const double d1[3] = {p0[0] - p1[0], p0[1] - p1[1], p0[2] - p1[2]};
     const double d2[3] = {p0[0] - p2[0], p0[1] - p2[1], p0[2] - p2[2]};
+    // The plain product wherever its length squared is a finite number: the
+    // normal of every ordinary model, to the bit.
+    const double x = d1[1] * d2[2] - d1[2] * d2[1];
+    const double y = d1[2] * d2[0] - d1[0] * d2[2];
+    const double z = d1[0] * d2[1] - d1[1] * d2[0];
     double n[3];
-    normcrossX(d1, d2, n);
+    if (std::isfinite(x * x + y * y + z * z))
+        normcrossX(d1, d2, n);
+    else
+        huge_triangle_normal(p0, p1, p2, n);
     std::fprintf(o, "%9.5f %9.5f %9.5f \n", n[0], n[1], n[2]);
     return 1;
 }
 
 namespace {
 
-// One line saying which file could not be written and why; 0.
-int cannot(const ReplacingFile& f, const char* name)
+// One line saying which file could not be written, at which step and why; 0.
+int cannot(const ReplacingFile& f)
 {
-    const int err = f.error() ? f.error() : EIO;
-    std::printf("%s: %s: %s\n", name, err == EISDIR ? "cannot replace the file" : "cannot write the file",
-                std::strerror(err));
+    f.report_failure();
     return 0;
 }
 
@@ -144,12 +189,12 @@ int writer(const int* connect, const double* coord)
     if (numel < 1 || numnp < 1) return 0;
     ReplacingFile iv("brick.iv");
     ReplacingFile norms("norms");
-    if (!iv) return cannot(iv, "brick.iv");
-    if (!norms) return cannot(norms, "norms");
+    if (!iv) return cannot(iv);
+    if (!norms) return cannot(norms);
     write_head(iv.get());
     write_points(iv.get(), coord);
     write_triangles(iv.get(), norms.get(), connect, coord);
-    if (!norms.commit()) return cannot(norms, "norms");
+    if (!norms.commit()) return cannot(norms);
     if (!write_normals(iv.get())) return 0;
-    return iv.commit() ? 1 : cannot(iv, "brick.iv");
+    return iv.commit() ? 1 : cannot(iv);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tests/beam/beam_fixture.h"
+#include "tests/support/view_file_checks.h"
 
 using namespace beam_test;
 
@@ -200,6 +201,14 @@ TEST_F(BeamTest, ExtremesOfEqualResultsAndOfNoElements)
                   .find("moment xx            10000000 10000000     0  0    1.000000e+20  -1.000000e+20\n"),
               std::string::npos)
         << ktest::read_file(other.file("bmview.dat"));
+}
+
+// A row the re-read refuses, or does not reach, is echoed with the numbers
+// and bounds it keeps.
+TEST_F(BeamTest, RefusedRowsEchoTheValuesInForce)
+{
+    load_cantilever();
+    ktest::check_refused_rows_echo(beam_model(), dir, bmReGetparameter);
 }
 
 }   // namespace

@@ -303,6 +303,17 @@ TEST(TextFile, OnlyRegularFilesOpen)
     }
 }
 
+// A name that holds a NUL byte names no file, not the file the bytes before
+// it name.
+TEST(TextFile, NameWithANulByteNamesNoFile)
+{
+    ktest::TempDir dir;
+    const std::string m = dir.write("m", "1 2 3\n");
+    EXPECT_NE(TextFile::open(m), nullptr);
+    for (const std::string& p : {m + std::string("\0zz", 3), m + std::string(1, '\0'), std::string(1, '\0')})
+        EXPECT_EQ(TextFile::open(p), nullptr) << p.size();
+}
+
 TEST(TextFile, RestOfTheLine)
 {
     using Rest = TextFile::LineRest;

@@ -230,14 +230,80 @@ TEST_F(ScreenShotTest, SizeIsRoundedAndKeptWithinTheWindow)
     }
 }
 
-TEST_F(ScreenShotTest, FileThatCannotBeCreatedIsSkippedSilently)
+// A screenshot that cannot be written prints one line naming the file, the
+// step that failed and the system's reason; an earlier picture stays whole,
+// and the next shot, once the way is clear, is written.
+struct ShotFailure {
+    const char* what;
+    void (*block)();   // makes the shot fail, in the working directory
+    void (*clear)();   // makes the next one work
+    const char* message;
+    bool root_may_write;   // the superuser writes there all the same: no case under root
+};
+
+const ShotFailure kShotFailures[] = {
+    {"a folder of that name",
+     [] {
+         std::rename("Screen.tga", "Screen.tga.old");
+         mkdir("Screen.tga", 0755);
+     },
+     [] {
+         rmdir("Screen.tga");
+         std::rename("Screen.tga.old", "Screen.tga");
+     },
+     "Screen.tga: cannot replace the file: Is a directory\n", false},
+    {"a read-only folder", [] { chmod(".", 0555); }, [] { chmod(".", 0755); },
+     "Screen.tga: cannot open the file: Permission denied\n", true},
+    {"the working folder removed",
+     [] {
+         mkdir("gone", 0755);
+         if (chdir("gone") == 0) rmdir("../gone");
+     },
+     [] {
+         if (chdir("..") != 0) ADD_FAILURE() << "cannot go back";
+     },
+     "Screen.tga: cannot open the file: No such file or directory\n", false},
+};
+
+TEST_F(ScreenShotTest, FileThatCannotBeWrittenIsNamedWithTheReason)
 {
-    ASSERT_EQ(mkdir("Screen.tga", 0755), 0);
-    const std::string printed = ktest::capture_stdout([] { ScreenShot(322, 319); });
-    EXPECT_EQ(printed, "");
-    struct stat st;
-    ASSERT_EQ(stat("Screen.tga", &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    for (const ShotFailure& c : kShotFailures) {
+        SCOPED_TRACE(c.what);
+        win_->make_current();
+        ScreenShot(8, 8);
+        const std::string earlier = ktest::read_file("Screen.tga");
+        ASSERT_EQ(earlier.size(), 18u + 3 * 8 * 8);
+        c.block();
+        win_->make_current();
+        const std::string printed = ktest::capture_stdout([] { ScreenShot(322, 319); });
+        c.clear();
+        if (c.root_may_write && geteuid() == 0 && printed.empty()) continue;
+        EXPECT_EQ(printed, c.message);
+        EXPECT_EQ(ktest::read_file("Screen.tga"), earlier);
+        // The viewer goes on: the next shot is written.
+        win_->make_current();
+        ScreenShot(322, 319);
+        expect_tga_of_picture(ktest::read_file("Screen.tga"), 320, 316);
+    }
+    // Only the picture is left, no temporary beside it.
+    EXPECT_EQ(run("ls -A ."), "Screen.tga\n");
+}
+
+// A full disk (no file may hold more than 100000 bytes): the picture is
+// written in one piece, and its reason is named all the same.
+TEST_F(ScreenShotTest, FullDiskIsNamedWithTheReason)
+{
+    ScreenShot(8, 8);
+    const std::string earlier = ktest::read_file("Screen.tga");
+    std::string printed;
+    ktest::with_file_limit(100000, [&] { printed = ktest::capture_stdout([] { ScreenShot(322, 319); }); });
+    EXPECT_EQ(printed, "Screen.tga: cannot write the file: File too large\n");
+    EXPECT_EQ(ktest::read_file("Screen.tga"), earlier);
+    EXPECT_EQ(run("ls -A ."), "Screen.tga\n");
+    // The unused PPM writer says the same of its file.
+    ASSERT_EQ(mkdir("Screen.ppm", 0755), 0);
+    EXPECT_EQ(ktest::capture_stdout([] { ScreenShot_ppm(322, 319); }),
+              "Screen.ppm: cannot replace the file: Is a directory\n");
 }
 
 TEST_F(ScreenShotTest, LinkUnderTheNameIsReplacedNotFollowed)

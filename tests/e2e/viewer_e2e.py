@@ -796,15 +796,36 @@ def check_main(program, family):
 
 
 def check_missing(program, family):
+    """A name that names no file ends the program with "Can't find file": a
+    missing file, and a name holding a NUL byte (though a model is named by
+    the bytes before it), typed at the start and at the reload prompt."""
+    nul_line = "Can't find file %30s\n" % "m\\0zz"
+    for typed, line in (("nosuch", "Can't find file                         nosuch\n"), ("m\0zz", nul_line)):
+        with tempfile.TemporaryDirectory() as d:
+            write_model(d, "m", family, (2, 1, 1), post=True)
+            v = Viewer(program, d)
+            try:
+                v.type(typed + "\n")
+                status = v.wait(30)
+                if status != 1:
+                    fail("the name %r ended the program with status %s, not 1" % (typed, status), v)
+                if line not in v.output():
+                    fail("no %r line for the name %r" % (line, typed), v)
+            finally:
+                v.kill()
     with tempfile.TemporaryDirectory() as d:
-        v = Viewer(program, d)
+        write_model(d, "m", family, (2, 1, 1), post=True)
+        v, mesh, _ = start(program, d, "m", family)
         try:
-            v.type("nosuch\n")
+            key(mesh, "g")
+            wait_for("the reload prompt", lambda: v.output().count(FAMILIES[family][3]) >= 2, 30, v)
+            v.type("m\0zz\n")
             status = v.wait(30)
             if status != 1:
-                fail("a missing file ended the program with status %s, not 1" % status, v)
-            if "Can't find file                         nosuch\n" not in v.output():
-                fail("no \"Can't find file\" line for a missing file", v)
+                fail("a name with a NUL byte at the reload prompt ended the program with status %s, not 1" % status,
+                     v)
+            if nul_line not in v.output():
+                fail("no %r line for a name with a NUL byte at the reload prompt" % nul_line, v)
         finally:
             v.kill()
 
@@ -855,6 +876,30 @@ def check_reload(program, family):
             v.kill()
 
 
+def check_unwritable(program, family):
+    """Key y with a folder named Screen.tga: one line names the file, the step
+    and the reason; the viewer goes on, and once the folder is gone key y
+    writes the picture."""
+    with tempfile.TemporaryDirectory() as d:
+        write_model(d, "block", family, (2, 1, 1), post=True)
+        v, mesh, _ = start(program, d, "block", family)
+        try:
+            shot = os.path.join(d, "Screen.tga")
+            os.mkdir(shot)
+            line = "Screen.tga: cannot replace the file: Is a directory\n"
+            key(mesh, "y")
+            wait_for("the line of the screenshot that failed", lambda: line in v.output(), 30, v)
+            os.rmdir(shot)
+            screenshot(v, mesh, d, None)
+            if v.output().count(line) != 1:
+                fail("the screenshot that failed was reported %d times" % v.output().count(line), v)
+            key(mesh, "Escape")
+            if v.wait(30) != 0:
+                fail("Escape after a screenshot that failed did not end the program with status 0", v)
+        finally:
+            v.kill()
+
+
 def check_close(program, family):
     """Closing either window as a window manager does ends the program with status 0."""
     for title in ("KORVAT", "KORVAT Control Panel"):
@@ -871,7 +916,7 @@ def check_close(program, family):
 
 
 CHECKS = {"main": check_main, "missing": check_missing, "quit": check_quit, "reload": check_reload,
-          "close": check_close}
+          "close": check_close, "unwritable": check_unwritable}
 # The program that asks a window to close as a window manager does (--wm-close).
 WM_CLOSE = [""]
 

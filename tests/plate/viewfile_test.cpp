@@ -5,6 +5,7 @@
 
 #include "common/viewfile.h"
 #include "tests/plate/plate_fixture.h"
+#include "tests/support/view_file_checks.h"
 
 using namespace plate_test;
 
@@ -230,6 +231,14 @@ TEST_F(PlateTest, EditedViewFileSetsTheScales)
     // xy of 0 is not above bound 1 of 0 to 8.
     EXPECT_EQ(U_color[3 * 5 + 1], 4);
     EXPECT_EQ(moment_color[1].pt[2].xy, 0);
+}
+
+// A row the re-read refuses, or does not reach, is echoed with the numbers
+// and bounds it keeps.
+TEST_F(PlateTest, RefusedRowsEchoTheValuesInForce)
+{
+    load_strip();
+    ktest::check_refused_rows_echo(plate::plate_model(), dir, plReGetparameter);
 }
 
 }   // namespace

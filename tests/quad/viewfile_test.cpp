@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tests/quad/quad_fixture.h"
+#include "tests/support/view_file_checks.h"
 
 using namespace quad_test;
 
@@ -223,6 +224,14 @@ TEST_F(QuadTest, EditedViewFileSetsTheScales)
     EXPECT_DOUBLE_EQ(min_Ux, -0.002);
     EXPECT_DOUBLE_EQ(min_Uy, -8.0);
     EXPECT_DOUBLE_EQ(max_stress.xy, 8.0);
+}
+
+// A row the re-read refuses, or does not reach, is echoed with the numbers
+// and bounds it keeps.
+TEST_F(QuadTest, RefusedRowsEchoTheValuesInForce)
+{
+    load_panel();
+    ktest::check_refused_rows_echo(quad::quad_model(), dir, qdReGetparameter);
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 // shview.dat: the patch model's file worked out by hand, its re-read with
 // the echo, rescaled displacements in model units, and the view values.
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/view_file_checks.h"
 
 using namespace shell_test;
 
@@ -140,6 +141,14 @@ TEST_F(ShellTest, DisplacementsRescaledKeepModelUnitsInTheFile)
     ktest::capture_stdout(shReGetparameter);
     EXPECT_DOUBLE_EQ(max_Ux, 0.05);
     EXPECT_DOUBLE_EQ(max_Uphi_y, 0.002);
+}
+
+// A row the re-read refuses, or does not reach, is echoed with the numbers
+// and bounds it keeps.
+TEST_F(ShellTest, RefusedRowsEchoTheValuesInForce)
+{
+    load_patch();
+    ktest::check_refused_rows_echo(shell_model(), dir, shReGetparameter);
 }
 
 }   // namespace

@@ -154,12 +154,12 @@ TEST_F(BrickTest, PostFileWithOtherCountsIsWarnedAbout)
 
 // For a death test: the read sequence with its standard output sent to
 // standard error, where the test can see it.
-void load_to_stderr(const ktest::TempDir& dir, const std::string& answers)
+void load_to_stderr(const ktest::TempDir& dir, const std::string& answers, bool reload = false)
 {
     ktest::stdout_to_stderr();
     ktest::ScopedChdir cd(dir.path());
     ktest::ScopedPromptInput in(answers);
-    viewer::read_model(brick::brick_model(), false);
+    viewer::read_model(brick::brick_model(), reload);
 }
 
 using ktest::regex_escaped;
@@ -226,6 +226,20 @@ TEST_F(BrickTest, MissingFileEndsTheProgram)
 {
     EXPECT_EXIT(load_to_stderr(dir, "nosuch\n"), ::testing::ExitedWithCode(1),
                 regex_escaped("Can't find file                         nosuch\n"));
+}
+
+// A typed name that holds a NUL byte names no file, though a file is named
+// by the bytes before it: at the start and at the reload prompt. The name
+// is printed with the byte shown as \0.
+TEST_F(BrickTest, NameWithANulByteNamesNoFile)
+{
+    dir.write("m", kData);
+    const std::string typed("m\0zz\n", 5);
+    const std::string message = "Can't find file " + std::string(25, ' ') + "m\\0zz\n";
+    EXPECT_EXIT(load_to_stderr(dir, typed), ::testing::ExitedWithCode(1), regex_escaped(message));
+    load(dir, "m\n");
+    EXPECT_EQ(numnp, 8);
+    EXPECT_EXIT(load_to_stderr(dir, typed, true), ::testing::ExitedWithCode(1), regex_escaped(message));
 }
 
 TEST_F(BrickTest, SurfaceFileLargerThanTheModelIsRefused)

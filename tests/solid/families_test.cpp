@@ -3,6 +3,7 @@
 // them from. One table, a row per family.
 #include "brick/brick_gr/brmodel.h"
 #include "tests/solid/brick_fixture.h"
+#include "tests/support/view_file_checks.h"
 #include "tetra/tetra_gr/temodel.h"
 #include "wedge/wedge_gr/wemodel.h"
 
@@ -16,6 +17,7 @@ struct FamilyCase {
     const char* element_echo;   // the echo of element 1
     const char* view_file;
     const char* prompt2;
+    void (*reget)();   // key h: the view file read back
 };
 
 std::string model(int corners, const std::string& elements, int nodes, const std::string& coords)
@@ -36,14 +38,16 @@ const FamilyCase kFamilies[] = {
      {0, 1, 2, 3, 4, 5, 6, 7, 1, 8, 9, 2, 5, 10, 11, 6},
      "connectivity for element (   1)    1    8    9    2    5   10   11    6  with matl   1\n",
      "brview.dat",
-     "brick structural data? \n"},
+     "brick structural data? \n",
+     brReGetparameter},
     {"tetrahedron",
      tetra::tetra_model,
      model(4, "0 0 1 2 3 0\n1 1 2 3 4 1\n", 5, "0 0 0 0\n1 1 0 0\n2 0 1 0\n3 0 0 1\n4 1 1 1\n"),
      {0, 1, 2, 3, 1, 2, 3, 4},
      "connectivity for element (   1)    1    2    3    4  with matl   1\n",
      "teview.dat",
-     "tetrahedral structural data? \n"},
+     "tetrahedral structural data? \n",
+     teReGetparameter},
     {"wedge",
      wedge::wedge_model,
      model(6, "0 0 1 2 3 4 5 0\n1 1 6 2 4 7 5 1\n", 8,
@@ -51,7 +55,8 @@ const FamilyCase kFamilies[] = {
      {0, 1, 2, 3, 4, 5, 1, 6, 2, 4, 7, 5},
      "connectivity for element (   1)    1    6    2    4    7    5  with matl   1\n",
      "weview.dat",
-     "wedge structural data? \n"},
+     "wedge structural data? \n",
+     weReGetparameter},
 };
 
 class Families : public brick_test::BrickTest, public ::testing::WithParamInterface<FamilyCase> {
@@ -97,6 +102,16 @@ TEST_P(Families, SurfaceFileReplacesTheElements)
     EXPECT_EQ(out.find("Problems"), std::string::npos) << out;
     EXPECT_EQ(numel, 1);
     for (int j = 0; j < corners; ++j) EXPECT_EQ(connecter[j], c.connect[corners + j]);
+}
+
+// A row the re-read refuses, or does not reach, is echoed with the numbers
+// and bounds it keeps.
+TEST_P(Families, RefusedRowsEchoTheValuesInForce)
+{
+    const FamilyCase& c = GetParam();
+    dir.write("model", c.data);
+    run();
+    ktest::check_refused_rows_echo(c.model(), dir, c.reget);
 }
 
 INSTANTIATE_TEST_SUITE_P(Solid, Families, ::testing::ValuesIn(kFamilies),

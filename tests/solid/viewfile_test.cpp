@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "common/viewfile.h"
 #include "tests/solid/brick_fixture.h"
@@ -200,12 +201,32 @@ TEST_F(BrickTest, ViewFileThatCannotBeWrittenOrRead)
     // A directory in the view file's place: neither written nor read.
     ASSERT_EQ(0, mkdir(dir.file("brview.dat").c_str(), 0700));
     const std::string out = load(dir, "block\n");
-    EXPECT_NE(out.find("brview.dat: cannot open the view file for writing\n Problems with brparameter \n"),
-              std::string::npos);
+    EXPECT_NE(out.find("brview.dat: cannot replace the file: Is a directory\n Problems with brparameter \n"),
+              std::string::npos)
+        << out;
     EXPECT_NEAR(amplify_step0, 5.0, 1e-9);   // the values stay usable
     ktest::ScopedChdir cd(dir.path());
     const std::string again = ktest::capture_stdout([] { brReGetparameter(); });
     EXPECT_EQ(again, "brview.dat: cannot open the view file for reading\n");
+}
+
+// A view file that cannot be written whole (the disk full: a file may hold
+// no more than 1000 bytes) is named with the step and the reason; the
+// earlier file stays whole and every value stays usable.
+TEST_F(BrickTest, ViewFileOnAFullDisk)
+{
+    dir.write("block", kBlock);
+    load(dir, "block\n");
+    const double amplify = amplify_step0;
+    ktest::ScopedChdir cd(dir.path());
+    std::string out;
+    ktest::with_file_limit(1000, [&] { out = ktest::capture_stdout([] { brick::brick_model().parameter(); }); });
+    EXPECT_EQ(out, "brview.dat: cannot write the file: File too large\n");
+    EXPECT_EQ(ktest::read_file("brview.dat"), kBlockView);
+    EXPECT_DOUBLE_EQ(amplify_step0, amplify);
+    // No temporary is left beside it.
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_TRUE(e.path().filename() == "block" || e.path().filename() == "brview.dat") << e.path();
 }
 
 struct RescaleCase {

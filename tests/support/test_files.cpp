@@ -1,8 +1,10 @@
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +66,19 @@ std::string capture_stdout(const std::function<void()>& fn)
     fn();
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
+}
+
+void with_file_limit(unsigned long long limit, const std::function<void()>& fn)
+{
+    rlimit old;
+    if (getrlimit(RLIMIT_FSIZE, &old) != 0) throw std::runtime_error("getrlimit failed");
+    const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = static_cast<rlim_t>(limit);
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) throw std::runtime_error("setrlimit failed");
+    fn();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, old_handler);
 }
 
 std::string read_file(const std::string& path)

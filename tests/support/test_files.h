@@ -51,6 +51,12 @@ void stdout_to_stderr();
 // text as a regular expression that matches it to the letter.
 std::string regex_escaped(const std::string& text);
 
+// Runs fn with no file allowed to grow beyond limit bytes: a write past it
+// fails with EFBIG, as on a full disk (the signal it raises is ignored). The
+// limit holds for the file that captures standard output too: it must hold
+// what fn prints.
+void with_file_limit(unsigned long long limit, const std::function<void()>& fn);
+
 // The whole file as bytes; empty when it cannot be read.
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);

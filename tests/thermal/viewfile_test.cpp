@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tests/thermal/thermal_fixture.h"
+#include "tests/support/view_file_checks.h"
 
 using namespace thermal_test;
 
@@ -182,6 +183,14 @@ TEST_F(ThermalTest, ReReadRefusesThermalRowsThatAreNotFinite)
     EXPECT_DOUBLE_EQ(max_T, 100.0);
     EXPECT_DOUBLE_EQ(min_Q, -250.0);
     EXPECT_DOUBLE_EQ(max_Q, 250.0);
+}
+
+// A row the re-read refuses, or does not reach, is echoed with the numbers
+// and bounds it keeps.
+TEST_F(ThermalTest, RefusedRowsEchoTheValuesInForce)
+{
+    load_cube();
+    ktest::check_refused_rows_echo(thermal_model(), dir, br2ReGetparameter);
 }
 
 }   // namespace

@@ -201,6 +201,68 @@ TEST_F(IvExport, DegenerateBrickOnOneNode)
     EXPECT_EQ(lines, 12u) << r.out;
 }
 
+// Models of finite but huge coordinates, where the plain cross product of
+// two edges overflows: the normals stay finite, those of the unit cube for
+// the cube at any size, and a face of zero area stays the zero length
+// vector case. No message names the scratch file.
+struct HugeModel {
+    const char* what;
+    double lo, hi;   // the cube's corners run from lo to hi in x, y and z
+    bool flat;   // every corner on the line x = y, z = 0: zero area faces
+};
+void PrintTo(const HugeModel& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class IvExportHugeModel : public IvExport, public ::testing::WithParamInterface<HugeModel> {};
+
+TEST_P(IvExportHugeModel, FiniteNormals)
+{
+    const HugeModel& c = GetParam();
+    std::string data = "huge\n1 8 1 0\nmaterials\n0 1.0 0.3 1.0\nelements\n0 0 1 2 3 4 5 6 7 0\nnodes\n";
+    std::vector<std::string> points;
+    const int corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    for (int n = 0; n < 8; ++n) {
+        double p[3];
+        for (int d = 0; d < 3; ++d) p[d] = corner[n][d] ? c.hi : c.lo;
+        if (c.flat) {
+            p[0] = p[1] = c.lo + (c.hi - c.lo) / 8 * n;
+            p[2] = 0;
+        }
+        char line[1024];
+        std::snprintf(line, sizeof line, "%d %.17g %.17g %.17g\n", n, p[0], p[1], p[2]);
+        data += line;
+        std::snprintf(line, sizeof line, "%14.8f %14.8f %14.8f", p[0], p[1], p[2]);
+        points.push_back(line);
+    }
+    data += "x\n-1\ny\n-1\nz\n-1\nloads\n-1\n";
+
+    const ToolRun r = run("huge", data);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("norms"), std::string::npos) << r.out;
+    std::size_t zero_lines = 0;
+    for (auto at = r.out.find("\nzero length vector\n"); at != std::string::npos;
+         at = r.out.find("\nzero length vector\n", at + 1))
+        ++zero_lines;
+    const std::string written = ktest::read_file(dir.file("norms"));
+    if (c.flat) {
+        EXPECT_EQ(zero_lines, 12u) << r.out;
+        EXPECT_TRUE(std::regex_match(written, std::regex("(( +-?0\\.00000){3} \n){12}"))) << written;
+    } else {
+        EXPECT_EQ(zero_lines, 0u) << r.out;
+        EXPECT_EQ(written, norms(kBoxNormals));
+        EXPECT_EQ(scene_file(), scene(points, kCubeIndices, kBoxNormals));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IvExportHugeModel,
+                         ::testing::Values(HugeModel{"EdgesProductOverflows", 0, 1e308, false},
+                                           HugeModel{"EdgesOverflow", -1e308, 1e308, false},
+                                           HugeModel{"SquaredLengthOverflows", 0, 1e100, false},
+                                           HugeModel{"ZeroAreaFaces", 0, 1e300, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // A name longer than any fixed buffer would hold.
 TEST_F(IvExport, LongFileName)
 {
@@ -234,7 +296,9 @@ TEST_F(IvExport, ReplacesEarlierFilesAndLinks)
 // and leaves an earlier scene as it was and no temporary file behind.
 struct WriteFailure {
     const char* what;
-    const char* directory;   // the name made a folder
+    const char* directory;   // the name made a folder, or nullptr
+    long long file_limit;   // the largest file the tool may write, -1: none
+    const char* example;   // the model: this one of examples/, nullptr: the cube
     const char* message;
     const char* listing;   // what the folder holds afterwards
 };
@@ -248,10 +312,13 @@ class IvExportWriteFailure : public IvExport, public ::testing::WithParamInterfa
 TEST_P(IvExportWriteFailure, Reported)
 {
     const WriteFailure& c = GetParam();
-    ASSERT_EQ(mkdir(dir.file(c.directory).c_str(), 0755), 0);
-    const bool old_scene = std::string(c.directory) != "brick.iv";
+    if (c.directory) {
+        ASSERT_EQ(mkdir(dir.file(c.directory).c_str(), 0755), 0);
+    }
+    const bool old_scene = !c.directory || std::string(c.directory) != "brick.iv";
     if (old_scene) dir.write("brick.iv", "old scene\n");
-    const ToolRun r = run("cube", kCube);
+    dir.write("cube", c.example ? ktest::read_file(std::string(EXAMPLES_DIR "/") + c.example) : kCube);
+    const ToolRun r = run_tool(kExe, dir.path(), "cube\n", c.file_limit);
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find(std::string(" \n\n") + c.message + "\n Problems with writer \n\n elapsed CPU = "),
               std::string::npos)
@@ -263,11 +330,19 @@ TEST_P(IvExportWriteFailure, Reported)
 }
 
 // A scene that cannot be written is found out before anything is written.
+// A write that does not all reach the disk (the file limit stands for a full
+// disk: the scratch file fits, the scene does not), be it the last one or
+// one of many before it, names the system's reason.
 INSTANTIATE_TEST_SUITE_P(
     Cases, IvExportWriteFailure,
-    ::testing::Values(
-        WriteFailure{"scene", "brick.iv", "brick.iv: cannot replace the file: Is a directory", "brick.iv cube "},
-        WriteFailure{"scratch", "norms", "norms: cannot replace the file: Is a directory", "brick.iv cube norms "}),
+    ::testing::Values(WriteFailure{"scene", "brick.iv", -1, nullptr,
+                                   "brick.iv: cannot replace the file: Is a directory", "brick.iv cube "},
+                      WriteFailure{"scratch", "norms", -1, nullptr, "norms: cannot replace the file: Is a directory",
+                                   "brick.iv cube norms "},
+                      WriteFailure{"full_at_the_end", nullptr, 1024, nullptr,
+                                   "brick.iv: cannot write the file: File too large", "brick.iv cube norms "},
+                      WriteFailure{"full_while_writing", nullptr, 30000, "block",
+                                   "brick.iv: cannot write the file: File too large", "brick.iv cube norms "}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Data files that cannot be read: one line naming the file and the line,
@@ -330,6 +405,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "cube: line 2: the model has no nodes; brick.iv is not written", false},
                       BadData{"CountsTooLarge", cube_with("1 8 1 0", "1 8 1000000 0"),
                               "cube: line 2: the counts are more than the file can hold", false},
+                      // Counts whose sizes overflow an int: checked before any arithmetic on them.
+                      BadData{"NodesTimesThreeOverflow", cube_with("1 8 1 0", "1 2000000000 1 0"),
+                              "cube: line 2: the counts are more than the file can hold", false},
+                      BadData{"NodesAtIntMax", cube_with("1 8 1 0", "1 2147483647 1 0"),
+                              "cube: line 2: the counts are more than the file can hold", false},
+                      BadData{"EveryCountHuge", cube_with("1 8 1 0", "1000000000 1000000000 1000000000 1000000000"),
+                              "cube: line 2: the counts are more than the file can hold", false},
                       BadData{"WordInCounts", cube_with("1 8 1 0", "1 eight 1 0"),
                               "cube: line 2: 'eight' where a whole number belongs (number of nodes)", false},
                       BadData{"EndsInNodes", cube_lines(11),
@@ -348,6 +430,13 @@ TEST(IvExportOpen, MissingFileOrFolder)
         EXPECT_EQ(r.out, std::string(kPrompt) + "error on open\n") << input;
     }
     EXPECT_EQ(listing(dir.path()), "folder ");
+
+    // A name with a NUL byte names no file, not the file "cube" before it.
+    dir.write("cube", kCube);
+    const ToolRun r = run_tool(kExe, dir.path(), std::string("cube\0zz\n", 8));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.out, std::string(kPrompt) + "error on open\n");
+    EXPECT_EQ(listing(dir.path()), "cube folder ");
 }
 
 }   // namespace

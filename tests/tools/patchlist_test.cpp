@@ -152,7 +152,9 @@ TEST(PatchList, Example)
 TEST(PatchList, MissingFile)
 {
     ktest::TempDir dir;
-    for (const char* input : {"missing\n", ""}) {
+    // A name with a NUL byte names no file, not the file "patch" before it.
+    dir.write("patch", ktest::read_file(EXAMPLES_DIR "/patch"));
+    for (const std::string& input : {std::string("missing\n"), std::string(), std::string("patch\0zz\n", 9)}) {
         const ToolRun r = run_tool(kExe, dir.path(), input);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, std::string(kPrompt) + "error on open\n");

@@ -1,5 +1,6 @@
 #include "tests/tools/tool_run.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@
 
 namespace tools_test {
 
-ToolRun run_tool(const std::string& exe, const std::string& dir, const std::string& input)
+ToolRun run_tool(const std::string& exe, const std::string& dir, const std::string& input, long long file_limit)
 {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
@@ -27,6 +28,13 @@ ToolRun run_tool(const std::string& exe, const std::string& dir, const std::stri
         close(out[0]);
         close(out[1]);
         if (chdir(dir.c_str()) != 0) _exit(126);
+        if (file_limit >= 0) {
+            // The signal a write past the limit raises is ignored (across the
+            // exec too): the write fails instead.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(file_limit), static_cast<rlim_t>(file_limit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+        }
         execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -12,8 +12,10 @@ struct ToolRun {
     std::string out;   // everything written to standard output
 };
 
-// Runs the program exe in dir with input on its standard input.
-ToolRun run_tool(const std::string& exe, const std::string& dir, const std::string& input);
+// Runs the program exe in dir with input on its standard input. With a
+// file_limit of 0 or more, no file it writes may grow beyond that many bytes
+// (a write past it fails with EFBIG, as on a disk that is full).
+ToolRun run_tool(const std::string& exe, const std::string& dir, const std::string& input, long long file_limit = -1);
 
 // The names in dir, sorted.
 std::string listing(const std::string& dir);

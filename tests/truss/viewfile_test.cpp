@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/truss/truss_fixture.h"
+#include "tests/support/view_file_checks.h"
 
 using namespace truss_test;
 
@@ -87,10 +88,12 @@ TEST_F(TrussTest, ReReadTakesEditedRows)
     // The point numbers only change the echo.
     EXPECT_NE(out.find("stress xx                2  3     0  1   -1.000000e+02   5.000000e+01\n"), std::string::npos)
         << out;
-    // A row that is not finite is refused and keeps its values.
+    // A row that is not finite is refused and keeps its values, its
+    // element numbers too.
     EXPECT_NE(out.find("tsview.dat: line 11: strain xx refused (not a finite number)"), std::string::npos) << out;
     EXPECT_DOUBLE_EQ(min_strain, -2.075e-4);
-    EXPECT_NE(out.find("strain xx                0  0     0  0   -2.075000e-04   1.250000e-04\n"), std::string::npos);
+    EXPECT_NE(out.find("strain xx                1  0     0  0   -2.075000e-04   1.250000e-04\n"), std::string::npos)
+        << out;
     // The bands follow the edited bounds -100 .. 50 (steps of 18.75).
     EXPECT_EQ(stress_color[0], 6);   // 25 lies above -100 + 6 * 18.75 = 12.5
     EXPECT_EQ(stress_color[1], 3);   // -41.5 lies above -43.75
@@ -189,6 +192,14 @@ TEST_F(TrussTest, ViewValuesOfTheCubeAndTheSquare)
                       .find("stress xx                0  0     0  0    5.000000e+00   5.000000e+00\n"),
                   std::string::npos);
     }
+}
+
+// A row the re-read refuses, or does not reach, is echoed with the numbers
+// and bounds it keeps.
+TEST_F(TrussTest, RefusedRowsEchoTheValuesInForce)
+{
+    load_triangle();
+    ktest::check_refused_rows_echo(truss::truss_model(), dir, tsReGetparameter);
 }
 
 }   // namespace
