@@ -118,55 +118,68 @@ void DepthMap::set(std::vector<float>&& depth, int width, int height)
     }
 }
 
-bool DepthMap::all_below(int x0, int y0, int x1, int y1, float z) const
+namespace {
+
+// Whether segment a-b of the given width fails a less-or-equal depth test
+// against the map at every pixel it can reach.
+bool hidden_segment(const float* a, const float* b, const DepthMap& depth, double width)
 {
-    bool tiles_below = true;
-    for (int ty = y0 / 4; ty <= y1 / 4 && tiles_below; ++ty)
-        for (int tx = x0 / 4; tx <= x1 / 4; ++tx)
-            if (!(tiles_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(tiles_wide_) + tx] < z)) {
-                tiles_below = false;
-                break;
-            }
-    if (tiles_below) return true;
-    // A tile reaching past the model (the background lies deeper): the
-    // pixels themselves, for a small box.
-    if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > 64) return false;
-    for (int y = y0; y <= y1; ++y) {
-        const float* row = &depth_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
-        for (int x = x0; x <= x1; ++x)
-            if (!(row[x] < z)) return false;
-    }
+    // Along its major axis the segment's depth runs at a constant rate, on
+    // past its ends. Its pixels lie within half its width of it (a
+    // rectangle's corner across a diagonal, and a pixel's half) across that
+    // axis, and a pixel beyond its ends. GL may interpolate the depth along
+    // the segment's direction rather than its major axis: off the segment
+    // by d that differs by at most half the rate times d.
+    const int along = std::fabs(a[0] - b[0]) >= std::fabs(a[1] - b[1]) ? 0 : 1, across = 1 - along;
+    const double run = static_cast<double>(b[along]) - a[along];
+    if (!(std::fabs(run) > 1e-6)) return false;
+    const double side = width / 2.0 * std::sqrt(2.0) + 0.5, past = 1.0;
+    const double slope = (static_cast<double>(b[2]) - a[2]) / run;
+    const double drift = (static_cast<double>(b[across]) - a[across]) / run;
+    const double z0 =
+        a[2] - std::fabs(slope) * (0.5 * side + 0.5) - 1e-4 * std::fabs(static_cast<double>(b[2]) - a[2]) - 4e-6;
+    const double lo = std::min(a[along], b[along]) - past, hi = std::max(a[along], b[along]) + past;
+    const double m0 = std::min(a[across], b[across]) - side, m1 = std::max(a[across], b[across]) + side;
+    // The box of those pixels; within the map, or the segment may reach
+    // pixels the map does not hold.
+    int box[2][2];
+    box[along][0] = static_cast<int>(std::floor(lo - 0.5));
+    box[along][1] = static_cast<int>(std::floor(hi - 0.5)) + 1;
+    box[across][0] = static_cast<int>(std::floor(m0 - 0.5));
+    box[across][1] = static_cast<int>(std::floor(m1 - 0.5)) + 1;
+    if (box[0][0] < 0 || box[1][0] < 0 || box[0][1] >= depth.width() || box[1][1] >= depth.height()) return false;
+    auto bound = [&](double c) { return z0 + slope * (c - a[along]); };
+    for (int ty = box[1][0] / 4; ty <= box[1][1] / 4; ++ty)
+        for (int tx = box[0][0] / 4; tx <= box[0][1] / 4; ++tx) {
+            const int p[2][2] = {{std::max(box[0][0], 4 * tx), std::min(box[0][1], 4 * tx + 3)},
+                                 {std::max(box[1][0], 4 * ty), std::min(box[1][1], 4 * ty + 3)}};
+            // The whole tile deeper than the segment's least depth over it.
+            if (depth.tile(tx, ty) < std::min(bound(p[along][0] + 0.5), bound(p[along][1] + 0.5))) continue;
+            // Else each pixel the segment can reach.
+            for (int y = p[1][0]; y <= p[1][1]; ++y)
+                for (int x = p[0][0]; x <= p[0][1]; ++x) {
+                    const double c[2] = {x + 0.5, y + 0.5};
+                    if (c[along] < lo || c[along] > hi) continue;
+                    const double line_across = a[across] + drift * (c[along] - a[along]);
+                    if (std::fabs(c[across] - line_across) > side) continue;
+                    if (!(depth.at(x, y) < bound(c[along]))) return false;
+                }
+        }
     return true;
 }
+
+}   // namespace
 
 void segments_in_sight(const std::vector<float>& window, const DepthMap& depth, float width,
                        const std::vector<unsigned>& idx, std::vector<unsigned>& out)
 {
     out.clear();
     out.reserve(idx.size());
-    // How far from the segment's box its wide pixels may reach.
-    const double reach = width / 2.0 + 1.5;
-    const int w = depth.width(), h = depth.height();
     filter_in_order(static_cast<long long>(idx.size() / 2), out, [&](long long s, std::vector<unsigned>& o) {
         const unsigned* v = &idx[static_cast<std::size_t>(2 * s)];
         const float* a = &window[4 * static_cast<std::size_t>(v[0])];
         const float* b = &window[4 * static_cast<std::size_t>(v[1])];
-        if (a[3] != 0 && b[3] != 0) {
-            const double x0 = std::min(a[0], b[0]) - reach, x1 = std::max(a[0], b[0]) + reach;
-            const double y0 = std::min(a[1], b[1]) - reach, y1 = std::max(a[1], b[1]) + reach;
-            if (x0 >= 0 && y0 >= 0 && x1 < w && y1 < h) {
-                // Its depth runs from one end to the other; its pixels may
-                // reach a little beyond the ends, where the depth goes on.
-                const double dx = a[0] - b[0], dy = a[1] - b[1];
-                const double len = std::sqrt(dx * dx + dy * dy);
-                const double dz = std::fabs(static_cast<double>(a[2]) - b[2]);
-                const double beyond = len > 3.0 ? 3.0 / len : 1.0;
-                const double zlo = std::min(a[2], b[2]) - dz * (beyond + 1e-4) - 4e-6;
-                if (depth.all_below(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                                    static_cast<int>(y1), static_cast<float>(zlo)))
-                    return;
-            }
-        }
+        if (a[3] != 0 && b[3] != 0 && hidden_segment(a, b, depth, width)) return;
         o.insert(o.end(), v, v + 2);
     });
 }

@@ -38,9 +38,9 @@ public:
     void set(std::vector<float>&& depth, int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
-    // Whether every pixel of [x0, x1] x [y0, y1] (inside the map) holds a
-    // depth below z.
-    bool all_below(int x0, int y0, int x1, int y1, float z) const;
+    float at(int x, int y) const { return depth_[static_cast<std::size_t>(y) * width_ + x]; }
+    // The deepest of the tile of pixels 4 tx to 4 tx + 3, 4 ty to 4 ty + 3.
+    float tile(int tx, int ty) const { return tiles_[static_cast<std::size_t>(ty) * tiles_wide_ + tx]; }
 
 private:
     std::vector<float> depth_, tiles_;

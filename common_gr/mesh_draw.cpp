@@ -11,6 +11,7 @@
 
 #include "common/model_arrays.h"
 #include "common/sight.h"
+#include "common_gr/view_window.h"
 #include "common/shared_faces.h"
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
@@ -19,6 +20,11 @@
 namespace viewer {
 
 bool exact_drawing = false;
+bool leave_out_unseen = true;
+
+namespace {
+FrameCounts counts;   // of the last frame drawn from the arrays
+}   // namespace
 
 namespace {
 
@@ -573,6 +579,11 @@ std::unique_ptr<Kept> kept;
 
 }   // namespace
 
+FrameCounts last_frame_counts()
+{
+    return counts;
+}
+
 void release_mesh_arrays()
 {
     kept.reset();
@@ -808,47 +819,9 @@ void MeshArrays::draw_list(GLenum mode, const std::vector<unsigned>& idx, unsign
     }
 }
 
-// The view of the frame being drawn.
-WindowView current_view()
-{
-    WindowView v;
-    GLdouble mv[16], pr[16], range[2];
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    glGetDoublev(GL_DEPTH_RANGE, range);
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            double sum = 0;
-            for (int k = 0; k < 4; ++k) sum += pr[4 * k + r] * mv[4 * c + k];
-            v.m[4 * c + r] = sum;
-        }
-    GLint vp[4];
-    glGetIntegerv(GL_VIEWPORT, vp);
-    v.x = vp[0];
-    v.y = vp[1];
-    v.width = vp[2];
-    v.height = vp[3];
-    v.depth_near = range[0];
-    v.depth_far = range[1];
-    return v;
-}
-
-// The depth buffer of the viewport, as the frame has drawn it so far.
-void read_depth(const WindowView& v, DepthMap& map)
-{
-    std::vector<float> depth(static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height));
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadPixels(v.x, v.y, v.width, v.height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-    glPopClientAttrib();
-    map.set(std::move(depth), v.width, v.height);
-}
-
 void MeshArrays::draw(bool lit)
 {
+    counts = FrameCounts{tri.size() / 3, line.size() / 2, 0, 0};
     const float* data = nullptr;   // offsets into the vertex buffer
     if (buffer_ != 0)
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -858,7 +831,7 @@ void MeshArrays::draw(bool lit)
     // that can draw a pixel.
     GLint render_mode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &render_mode);
-    const bool in_sight = render_mode == GL_RENDER && !pos_.empty();
+    const bool in_sight = leave_out_unseen && render_mode == GL_RENDER && !pos_.empty();
     WindowView view;
     if (in_sight) {
         view = current_view();
@@ -883,6 +856,7 @@ void MeshArrays::draw(bool lit)
             glEnable(GL_COLOR_MATERIAL);
         }
         draw_list(GL_TRIANGLES, *shown, tri_lo_, tri_hi_);
+        counts.triangles_drawn = shown->size() / 3;
         if (lit) glDisable(GL_COLOR_MATERIAL);
         glDisableClientState(GL_NORMAL_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
@@ -916,6 +890,7 @@ void MeshArrays::draw(bool lit)
             glEnable(GL_COLOR_MATERIAL);
         }
         draw_list(GL_LINES, *shown, line_lo_, line_hi_);
+        counts.segments_drawn = shown->size() / 2;
         if (lines_lit) {
             glDisable(GL_COLOR_MATERIAL);
             glDisableClientState(GL_NORMAL_ARRAY);

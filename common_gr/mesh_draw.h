@@ -8,6 +8,8 @@
 
 #include <GL/gl.h>
 
+#include <cstddef>
+
 #include "common/family.h"
 
 namespace viewer {
@@ -35,6 +37,18 @@ void mesh_draw(const Model& m, bool lit);
 // Forgets what the drawing keeps between frames and gives its memory back:
 // the next frame builds everything afresh.
 void release_mesh_arrays();
+
+// Leaves out of each frame drawn from the arrays the triangles that cover
+// no pixel centre and the segments that the faces drawn hide everywhere
+// (on; off draws every one, to compare).
+extern bool leave_out_unseen;
+
+// What the last frame drawn from the arrays had: its triangles and
+// segments, and how many of each it handed GL.
+struct FrameCounts {
+    std::size_t triangles = 0, segments = 0, triangles_drawn = 0, segments_drawn = 0;
+};
+FrameCounts last_frame_counts();
 
 // Draws the elements one primitive at a time, in element order (needed when
 // colours blend, as then the order shows).

@@ -5,6 +5,7 @@
 
 namespace {
 
+using ktest::InSight;
 using ktest::StateChanges;
 
 ktest::ViewerUnderTest bracket()
@@ -20,5 +21,6 @@ ktest::ViewerUnderTest bracket()
 const ktest::ViewerUnderTest kBracket = bracket();
 
 INSTANTIATE_TEST_SUITE_P(Quad, StateChanges, ::testing::ValuesIn(ktest::state_cases(kBracket)), ktest::case_name);
+INSTANTIATE_TEST_SUITE_P(Quad, InSight, ::testing::ValuesIn(ktest::sight_cases(kBracket)), ktest::sight_name);
 
 }   // namespace

@@ -5,6 +5,7 @@
 
 namespace {
 
+using ktest::InSight;
 using ktest::StateChanges;
 
 ktest::ViewerUnderTest strip()
@@ -20,5 +21,6 @@ ktest::ViewerUnderTest strip()
 const ktest::ViewerUnderTest kStrip = strip();
 
 INSTANTIATE_TEST_SUITE_P(Shell, StateChanges, ::testing::ValuesIn(ktest::state_cases(kStrip)), ktest::case_name);
+INSTANTIATE_TEST_SUITE_P(Shell, InSight, ::testing::ValuesIn(ktest::sight_cases(kStrip)), ktest::sight_name);
 
 }   // namespace

@@ -300,6 +300,46 @@ int differing_pixels(const std::vector<RGB>& a, const std::vector<RGB>& b)
     return n;
 }
 
+namespace {
+
+// The viewer's model loaded from its files in dir, and the mesh window set
+// up as the start-up sets it up.
+void load_and_set_up(const ViewerUnderTest& u, TempDir& dir)
+{
+    const viewer::Viewer& v = u.viewer();
+    if (u.reset) u.reset();
+    // Nothing kept from the case before.
+    viewer::release_mesh_arrays();
+
+    for (const auto& f : u.files) dir.write(f.first, f.second);
+    dir.write(kDataAlone, u.files.front().second);
+    const std::string out = load_model(dir, u.typed + "\n", v.model());
+    ASSERT_EQ(out.find("Problems"), std::string::npos) << out;
+    ASSERT_TRUE(mesh_window);
+    mesh_window->make_current();
+    MeshInit();
+    MeshReshape(320, 320);
+    AxesList = glGenLists(1);
+    agvMakeAxesList(AxesList);
+    viewer::build_symbol_lists(v);
+    viewer::control_texts_init(v);
+    ControlDimInit();
+}
+
+// The lists a case made, in the window the next case draws in.
+void delete_lists(const viewer::Viewer& v)
+{
+    if (!mesh_window) return;
+    mesh_window->make_current();
+    for (GLuint* list : {&AxesList, &DispList, &ForceList, v.more_list})
+        if (list && *list) {
+            glDeleteLists(*list, 1);
+            *list = 0;
+        }
+}
+
+}   // namespace
+
 void StateChanges::SetUpTestSuite()
 {
     if (gl_init()) mesh_window = std::make_unique<GlWindow>(mesh_window_options());
@@ -312,15 +352,7 @@ void StateChanges::TearDownTestSuite()
 
 void StateChanges::TearDown()
 {
-    // The lists the case made, in the window the next case draws in.
-    if (!mesh_window) return;
-    mesh_window->make_current();
-    const viewer::Viewer& v = GetParam().viewer->viewer();
-    for (GLuint* list : {&AxesList, &DispList, &ForceList, v.more_list})
-        if (list && *list) {
-            glDeleteLists(*list, 1);
-            *list = 0;
-        }
+    delete_lists(GetParam().viewer->viewer());
 }
 
 void StateChanges::run()
@@ -328,24 +360,8 @@ void StateChanges::run()
     const StateCase& c = GetParam();
     const ViewerUnderTest& u = *c.viewer;
     const viewer::Viewer& v = u.viewer();
-    if (u.reset) u.reset();
-    // Nothing kept from the case before.
-    viewer::release_mesh_arrays();
-
-    for (const auto& f : u.files) dir.write(f.first, f.second);
-    dir.write(kDataAlone, u.files.front().second);
-    const std::string out = load_model(dir, u.typed + "\n", v.model());
-    ASSERT_EQ(out.find("Problems"), std::string::npos) << out;
-    // The window as the start-up sets it up.
-    ASSERT_TRUE(mesh_window);
-    mesh_window->make_current();
-    MeshInit();
-    MeshReshape(320, 320);
-    AxesList = glGenLists(1);
-    agvMakeAxesList(AxesList);
-    viewer::build_symbol_lists(v);
-    viewer::control_texts_init(v);
-    ControlDimInit();
+    load_and_set_up(u, dir);
+    if (HasFatalFailure()) return;
 
     // The keys h and g read their files in the working directory.
     ScopedChdir cd(dir.path());
@@ -398,6 +414,116 @@ void StateChanges::run()
 TEST_P(StateChanges, DrawnAsAfresh)
 {
     run();
+}
+
+void PrintTo(const SightCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string sight_name(const ::testing::TestParamInfo<SightCase>& info)
+{
+    return info.param.name;
+}
+
+namespace {
+
+// Key i in perspective until the camera stands most of the way in to the
+// model's middle: the near plane cuts through the model.
+Step into_model()
+{
+    return [](const ViewerUnderTest& u) {
+        const double start = in_out;
+        for (int i = 0; i < 1000 && in_out < 0.3 * start; ++i) capture_stdout([&] { u.viewer().mesh_keys('i', 0, 0); });
+    };
+}
+
+}   // namespace
+
+std::vector<SightCase> sight_cases(const ViewerUnderTest& v)
+{
+    // Orthographic (the start-up's perspective is key p away), turned so
+    // that depth shows; from afar the orthographic box is ten and seventy
+    // times as large; from inside, the perspective camera has moved into
+    // the model.
+    const std::vector<Step> afar = keys('o', 25), farther = keys('o', 45);
+    struct View {
+        const char* name;
+        std::vector<Step> steps;
+        bool afar;
+    };
+    const std::vector<View> views = {{"near", {}, false},
+                                     {"afar", afar, false},
+                                     {"farther", farther, true},
+                                     {"inside", keys('p') + std::vector<Step>{into_model()}, false}};
+    struct Mode {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    std::vector<Mode> modes = {{"unlit", {}}, {"both_meshes", keys('b')}};
+    if (v.faces) {
+        modes.push_back({"lit", keys('r')});
+        modes.push_back({"lit_both_meshes", keys('r') + keys('b')});
+        modes.push_back(
+            {"cross_section", keys('s') + std::vector<Step>{arrow_past_cut(GLUT_KEY_LEFT, &cross_sec_left_right,
+                                                                           &AxisMin_x, &AxisMax_x, true)}});
+        modes.push_back({"faces_only", keys('j')});
+        modes.push_back({"wireframe", keys('w')});
+    }
+    std::vector<SightCase> out;
+    for (const Mode& m : modes)
+        for (const View& w : views) out.push_back({&v, std::string(m.name) + "_" + w.name, m.steps + w.steps, w.afar});
+    return out;
+}
+
+void InSight::SetUpTestSuite()
+{
+    if (gl_init() && !mesh_window) mesh_window = std::make_unique<GlWindow>(mesh_window_options());
+}
+
+void InSight::TearDownTestSuite()
+{
+    mesh_window.reset();
+}
+
+void InSight::TearDown()
+{
+    delete_lists(GetParam().viewer->viewer());
+    viewer::leave_out_unseen = true;
+}
+
+TEST_P(InSight, LeavesOutOnlyWhatDrawsNothing)
+{
+    const SightCase& c = GetParam();
+    const ViewerUnderTest& u = *c.viewer;
+    const viewer::Viewer& v = u.viewer();
+    load_and_set_up(u, dir);
+    if (HasFatalFailure()) return;
+    ScopedChdir cd(dir.path());
+    ScopedPromptInput no_answers("");
+    xAngle = -35;
+    yAngle = 25;
+    zAngle = 10;
+    for (const Step& s : keys('p') + keys(u.colour_key) + c.steps) s(u);
+    if (HasFatalFailure()) return;
+    // Each picture the second frame of its state (lit, the planes take the
+    // material the frame before left).
+    auto picture = [&](bool leave_out) {
+        viewer::leave_out_unseen = leave_out;
+        v.mesh_display();
+        v.mesh_display();
+        return read_region(0, 0, 320, 320, GL_FRONT);
+    };
+    const std::vector<RGB> every = picture(false);
+    const std::vector<RGB> seen = picture(true);
+    const viewer::FrameCounts n = viewer::last_frame_counts();
+    int model_pixels = 0;
+    for (const RGB& p : every) model_pixels += p != every.front();
+    EXPECT_GT(model_pixels, 0) << "the model is not in view";
+    EXPECT_EQ(differing_pixels(seen, every), 0)
+        << "leaving out " << n.triangles - n.triangles_drawn << " of " << n.triangles << " triangles and "
+        << n.segments - n.segments_drawn << " of " << n.segments << " segments changed the picture";
+    if (c.afar && n.triangles > 0) EXPECT_LT(n.triangles_drawn, n.triangles) << "nothing was left out";
 }
 
 }   // namespace ktest

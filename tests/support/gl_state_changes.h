@@ -96,6 +96,31 @@ protected:
     TempDir dir;
 };
 
+// What a frame leaves out as unseen (viewer::leave_out_unseen) draws
+// nothing: the viewer's frame in a view and mode is the same, pixel for
+// pixel, drawn with and without leaving it out. The views include the
+// model seen from afar (its triangles fall between the pixel centres) and
+// from inside it. A family's test binary runs it as
+//   INSTANTIATE_TEST_SUITE_P(Fam, InSight, ::testing::ValuesIn(ktest::sight_cases(kModel)), ktest::sight_name);
+struct SightCase {
+    const ViewerUnderTest* viewer = nullptr;
+    std::string name;
+    std::vector<Step> steps;
+    bool afar = false;   // seen from so far that triangles must be left out
+};
+void PrintTo(const SightCase& c, std::ostream* os);
+std::string sight_name(const ::testing::TestParamInfo<SightCase>& info);
+std::vector<SightCase> sight_cases(const ViewerUnderTest& v);
+
+class InSight : public GlTest, public ::testing::WithParamInterface<SightCase> {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void TearDown() override;
+
+    TempDir dir;
+};
+
 }   // namespace ktest
 
 #endif

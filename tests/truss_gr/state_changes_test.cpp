@@ -5,6 +5,7 @@
 
 namespace {
 
+using ktest::InSight;
 using ktest::StateChanges;
 
 ktest::ViewerUnderTest bridge()
@@ -21,5 +22,6 @@ ktest::ViewerUnderTest bridge()
 const ktest::ViewerUnderTest kBridge = bridge();
 
 INSTANTIATE_TEST_SUITE_P(Truss, StateChanges, ::testing::ValuesIn(ktest::state_cases(kBridge)), ktest::case_name);
+INSTANTIATE_TEST_SUITE_P(Truss, InSight, ::testing::ValuesIn(ktest::sight_cases(kBridge)), ktest::sight_name);
 
 }   // namespace
