@@ -79,13 +79,16 @@ NodeResult results_at(const Grid& g, double x, double y, double z);
 // Loaded nodes: the four corners and the middle of the top face.
 std::vector<long long> load_nodes(const Grid& g);
 
+// A displacement field, as displacement() above.
+using Field = void (*)(const Grid& g, double x, double y, double z, double u[3]);
+
 // The node section of the grid's nodes: in the post file (post) their
-// deformed places, which go to points as printed when it is not null.
-void write_grid_nodes(Out& o, const Grid& g, bool post, std::vector<double>* points);
+// places displaced by u, which go to points as printed when it is not null.
+void write_grid_nodes(Out& o, const Grid& g, bool post, std::vector<double>* points, Field u = displacement);
 
 // The three prescribed lists and the loads: the data file fixes the base,
-// the post file lists every node with its computed displacement.
-void write_grid_lists(Out& o, const Grid& g, bool post);
+// the post file lists every node with its displacement by u.
+void write_grid_lists(Out& o, const Grid& g, bool post, Field u = displacement);
 
 // The generators' command line: the options --no-post and --vtu and three
 // arguments (size, folder, name); otherwise the usage and exit status 2.

@@ -17,7 +17,7 @@ std::vector<long long> load_nodes(const Grid& g)
     return v;
 }
 
-void write_grid_nodes(Out& o, const Grid& g, bool post, std::vector<double>* points)
+void write_grid_nodes(Out& o, const Grid& g, bool post, std::vector<double>* points, Field field)
 {
     o.text("node no., coordinates\n");
     if (points) points->resize(static_cast<std::size_t>(3 * g.nodes()));
@@ -26,7 +26,7 @@ void write_grid_nodes(Out& o, const Grid& g, bool post, std::vector<double>* poi
             for (int i = 0; i <= g.nx; ++i) {
                 const double x = i * g.h, y = j * g.h, z = k * g.h;
                 double u[3] = {0, 0, 0};
-                if (post) displacement(g, x, y, z, u);
+                if (post) field(g, x, y, z, u);
                 const long long n = g.node(i, j, k);
                 o.num(n);
                 double p[3];
@@ -41,10 +41,8 @@ void write_grid_nodes(Out& o, const Grid& g, bool post, std::vector<double>* poi
             }
 }
 
-void write_grid_lists(Out& o, const Grid& g, bool post)
+void write_grid_lists(Out& o, const Grid& g, bool post, Field field)
 {
-    // The data file fixes the base; the post file lists every node with
-    // the displacement computed there.
     static const char* const heads[3] = {"prescribed displacement x: node  disp value\n",
                                          "prescribed displacement y: node  disp value\n",
                                          "prescribed displacement z: node  disp value\n"};
@@ -55,7 +53,7 @@ void write_grid_lists(Out& o, const Grid& g, bool post)
             for (int j = 0; j <= g.ny; ++j)
                 for (int i = 0; i <= g.nx; ++i) {
                     double u[3] = {0, 0, 0};
-                    if (post) displacement(g, i * g.h, j * g.h, k * g.h, u);
+                    if (post) field(g, i * g.h, j * g.h, k * g.h, u);
                     o.num(g.node(i, j, k));
                     o.ch(' ');
                     o.sci(u[d]);

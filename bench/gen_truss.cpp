@@ -9,7 +9,7 @@
 // Writes DIR/NAME and DIR/NAME.ots. The bars run along the grid lines of
 // gen_brick's block, between neighbouring nodes; N = 69 gives 1,014,300
 // bars. The base z = 0 is fixed and the top corners loaded as the brick's.
-// The post file holds the block's displacement field at the nodes and each
+// The post file holds a displacement field at the nodes and each
 // bar's axial strain and stress from its ends' displacements. The VTU file
 // is the deformed lattice, lines with the bars' stress as cell data.
 #include <algorithm>
@@ -22,6 +22,18 @@
 namespace {
 
 constexpr double kE = 200000.0;
+
+// The block's displacement field with a spread that grows across the
+// block, so that the bars along x and y carry stresses that vary as much as
+// the bars along z.
+void truss_displacement(const gen::Grid& g, double x, double y, double z, double u[3])
+{
+    gen::displacement(g, x, y, z, u);
+    const double a = 0.001 * g.nz * g.h;
+    const double xi = x / (g.nx * g.h) - 0.5, eta = y / (g.ny * g.h) - 0.5, zeta = z / (g.nz * g.h);
+    u[0] += a * 0.5 * xi * xi * (0.5 + zeta);
+    u[1] -= a * 0.5 * eta * eta * (0.5 + zeta);
+}
 
 struct Bar {
     long long a, b;
@@ -63,8 +75,8 @@ void write_body(gen::Out& o, const gen::Grid& g, const std::vector<Bar>& b, bool
         o.num(b[e].b);
         o.text(" 0\n");
     }
-    gen::write_grid_nodes(o, g, post, points);
-    gen::write_grid_lists(o, g, post);
+    gen::write_grid_nodes(o, g, post, points, truss_displacement);
+    gen::write_grid_lists(o, g, post, truss_displacement);
     o.text("element no. and stress\n");
 }
 
@@ -106,7 +118,7 @@ int main(int argc, char** argv)
                 ps[s][0] = i * g.h;
                 ps[s][1] = j * g.h;
                 ps[s][2] = k * g.h;
-                gen::displacement(g, ps[s][0], ps[s][1], ps[s][2], us[s]);
+                truss_displacement(g, ps[s][0], ps[s][1], ps[s][2], us[s]);
             }
             double dot = 0, len2 = 0;
             for (int c = 0; c < 3; ++c) {
