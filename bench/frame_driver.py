@@ -19,9 +19,11 @@ Actions, in order:
     size:W[xH]     resize the mesh window and wait for its frame
     turn:LABEL:N   N right-button drag steps of 4 pixels, one at a time;
                    prints the median event-to-finished-frame time
-    reload[:NAME]  key g, the name (default: the model) on standard input;
+    reload[:LABEL[:NAME]]
+                   key g, the name (default: the model) on standard input;
                    prints the time to the first finished frame after it,
-                   and the peak and resident memory then
+                   the peak resident set since the key and the resident
+                   set then (and just before the key)
     shot:FILE      key y, and the mesh window's Screen.tga saved as a PNG
                    picture FILE
 The start itself prints "start" with the time from the process start to
@@ -397,8 +399,9 @@ def run_korvat(a):
             elif kind == "size":
                 wd, _, ht = arg.partition("x")
                 wd, ht = int(wd), int(ht or wd)
-                event(lambda: xw.resize(mesh, wd, ht), act)
-                frames.quiet(0.2, a.timeout)
+                if xw.geometry(mesh)[2:] != (wd, ht):
+                    event(lambda: xw.resize(mesh, wd, ht), act)
+                    frames.quiet(0.2, a.timeout)
                 cx, cy = centre()
                 xw.move(cx, cy)
                 gw, gh = xw.geometry(mesh)[2:]
@@ -423,7 +426,8 @@ def run_korvat(a):
                       (label, n, fmt(statistics.median(times)), fmt(min(times)), fmt(max(times)),
                        fmt(statistics.median(draws))), flush=True)
             elif kind == "reload":
-                name = arg or a.model
+                label, _, name = arg.partition(":")
+                name = name or a.model
                 before = proc_status(proc.pid)
                 with open("/proc/%d/clear_refs" % proc.pid, "w") as f:
                     f.write("5")
@@ -432,7 +436,7 @@ def run_korvat(a):
                 t0, got = event(lambda: xw.key("g"), act)
                 mem = proc_status(proc.pid)
                 print("reload label=%s reload_s=%s hwm_kb=%d rss_kb=%d rss_before_kb=%d" %
-                      (name, fmt((got[2] - t0) / 1e9), mem["VmHWM"], mem["VmRSS"], before["VmRSS"]),
+                      (label or "reload", fmt((got[2] - t0) / 1e9), mem["VmHWM"], mem["VmRSS"], before["VmRSS"]),
                       flush=True)
                 frames.quiet(0.3, a.timeout)
             elif kind == "shot":
