@@ -27,7 +27,8 @@ Actions, in order:
     shot:FILE      key y, and the mesh window's Screen.tga saved as a PNG
                    picture FILE
 The start itself prints "start" with the time from the process start to
-the first finished frame of the mesh window and the memory then.
+the first finished frame of the mesh window, the memory then and the
+viewer's process id (for a profiler to attach to, as perf record -p).
 
     frame_driver.py paraview --script paraview_peer.py -- ARGS...
 
@@ -369,8 +370,8 @@ def run_korvat(a):
             raise SystemExit("frame_driver: no first picture (exit status %s)" % proc.poll())
         f = frames.wait(mesh, 0, a.timeout)
         mem = proc_status(proc.pid)
-        print("start startup_s=%s hwm_kb=%d rss_kb=%d" % (fmt((f[2] - t_spawn) / 1e9), mem["VmHWM"],
-                                                          mem["VmRSS"]), flush=True)
+        print("start startup_s=%s hwm_kb=%d rss_kb=%d pid=%d" % (fmt((f[2] - t_spawn) / 1e9), mem["VmHWM"],
+                                                                 mem["VmRSS"], proc.pid), flush=True)
         frames.quiet(0.3, a.timeout)
 
         def centre():
