@@ -60,18 +60,21 @@ driver=$root/bench/frame_driver.py
 echo "machine: $(nproc) processors, $(uname -srm); $(pvpython --version 2>/dev/null | head -1)"
 echo "runs: $runs of each program per model, $frames turning frames per figure"
 
-# korvat MODEL RUN VIEWER ACTIONS...; paraview MODEL RUN ARGS...
+# korvat MODEL RUN VIEWER ACTIONS...; paraview MODEL RUN ARGS...: one
+# process each; a run that fails is named and left out of the table.
 korvat() {
   local model=$1 run=$2 viewer=$3
   shift 3
   python3 "$driver" korvat --viewer "$build/$viewer" --shim "$bin/libframe_shim.so" --dir "$work" \
-    --model "$model" "$@" | sed "s/^/model=$model run=$run prog=korvat /" >>"$out"
+    --model "$model" "$@" >"$work/lines" || echo "run_peer.sh: $model run $run: KORVAT's driver failed" >&2
+  sed "s/^/model=$model run=$run prog=korvat /" "$work/lines" >>"$out"
 }
 paraview() {
   local model=$1 run=$2
   shift 2
-  python3 "$driver" paraview --script "$root/bench/paraview_peer.py" -- "$work/$model.vtu" "$@" |
-    sed "s/^/model=$model run=$run prog=paraview /" >>"$out"
+  python3 "$driver" paraview --script "$root/bench/paraview_peer.py" -- "$work/$model.vtu" "$@" >"$work/lines" ||
+    echo "run_peer.sh: $model run $run: ParaView's driver failed" >&2
+  sed "s/^/model=$model run=$run prog=paraview /" "$work/lines" >>"$out"
 }
 # side MODEL VIEWER "KORVAT ACTIONS" "PARAVIEW ARGS": RUNS runs, alternating.
 side() {
