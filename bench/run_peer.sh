@@ -19,10 +19,10 @@
 #     --out FILE      keep the result lines (default: a temporary file)
 #
 #   bench/run_peer.sh --runs 2 --frames 10 --bricks 30 --shell 100 \
-#       --tetra 20 --truss 30 --reload 30      # a quick run, about 3 minutes
+#       --tetra 20 --truss 30 --reload 30      # a quick run, about 1.5 minutes
 #
-# The figures at the default sizes take about 20 minutes and up to 3 GB of
-# memory a process (one process at a time), and 1.5 GB of disk at most.
+# The figures at the default sizes take about 15 minutes and up to 2 GB of
+# memory a process (one process at a time), and under 1 GB of disk.
 # Builds in Release in a temporary folder (KORVAT_BENCH_BUILD names one to
 # keep) and runs in a temporary folder, never in the checkout. ParaView is
 # no dependency of the project: this script only runs by hand.
