@@ -18,7 +18,7 @@ inline int parallel_parts(long long n)
 {
     if (n < kParallelFrom) return 1;
     const unsigned cores = std::thread::hardware_concurrency();
-    const long long parts = std::min<long long>(cores == 0 ? 1 : cores, 8);
+    const long long parts = std::min<long long>(cores == 0 ? 1 : cores, 16);
     return static_cast<int>(std::max<long long>(1, std::min(parts, n / (kParallelFrom / 4))));
 }
 

@@ -13,18 +13,30 @@ namespace {
 // rasterises: GL works in single precision and snaps to a fine grid.
 constexpr double kSlack = 1.0 / 32.0;
 
-// Calls keep(i, out) for the items [0, n) split over the cores, and
-// appends the parts' outputs to out in item order.
+// Calls keep(i, at) for the items [0, n) split over the cores, where each
+// item may write up to `most` values at `at` and returns how many it wrote;
+// out gets what they wrote, in item order.
 template <class Keep>
-void filter_in_order(long long n, std::vector<unsigned>& out, Keep&& keep)
+void filter_in_order(long long n, std::size_t most, std::vector<unsigned>& out, Keep&& keep)
 {
+    out.resize(static_cast<std::size_t>(n) * most);
     const int parts = parallel_parts(n);
-    std::vector<std::vector<unsigned>> kept(static_cast<std::size_t>(parts));
+    std::vector<std::size_t> written(static_cast<std::size_t>(parts), 0);
+    std::vector<long long> first(static_cast<std::size_t>(parts), 0);
     parallel_for(n, [&](int part, long long b, long long e) {
-        std::vector<unsigned>& o = part == 0 ? out : kept[static_cast<std::size_t>(part)];
-        for (long long i = b; i < e; ++i) keep(i, o);
+        unsigned* at = out.data() + static_cast<std::size_t>(b) * most;
+        unsigned* const start = at;
+        for (long long i = b; i < e; ++i) at += keep(i, at);
+        first[static_cast<std::size_t>(part)] = b;
+        written[static_cast<std::size_t>(part)] = static_cast<std::size_t>(at - start);
     });
-    for (int p = 1; p < parts; ++p) out.insert(out.end(), kept[p].begin(), kept[p].end());
+    std::size_t size = 0;
+    for (int p = 0; p < parts; ++p) {
+        const unsigned* from = out.data() + static_cast<std::size_t>(first[p]) * most;
+        if (from != out.data() + size) std::copy(from, from + written[p], out.begin() + static_cast<long long>(size));
+        size += written[p];
+    }
+    out.resize(size);
 }
 
 }   // namespace
@@ -91,15 +103,14 @@ bool covers_no_centre(const float* a, const float* b, const float* c)
 void triangles_in_sight(const std::vector<float>& window, const WindowView&, const std::vector<unsigned>& idx,
                         std::vector<unsigned>& out)
 {
-    out.clear();
-    out.reserve(idx.size());
-    filter_in_order(static_cast<long long>(idx.size() / 3), out, [&](long long t, std::vector<unsigned>& o) {
+    filter_in_order(static_cast<long long>(idx.size() / 3), 3, out, [&](long long t, unsigned* o) {
         const unsigned* v = &idx[static_cast<std::size_t>(3 * t)];
         const float* a = &window[4 * static_cast<std::size_t>(v[0])];
         const float* b = &window[4 * static_cast<std::size_t>(v[1])];
         const float* c = &window[4 * static_cast<std::size_t>(v[2])];
-        if (a[3] != 0 && b[3] != 0 && c[3] != 0 && covers_no_centre(a, b, c)) return;
-        o.insert(o.end(), v, v + 3);
+        if (a[3] != 0 && b[3] != 0 && c[3] != 0 && covers_no_centre(a, b, c)) return 0;
+        std::copy(v, v + 3, o);
+        return 3;
     });
 }
 
@@ -173,14 +184,14 @@ bool hidden_segment(const float* a, const float* b, const DepthMap& depth, doubl
 void segments_in_sight(const std::vector<float>& window, const DepthMap& depth, float width,
                        const std::vector<unsigned>& idx, std::vector<unsigned>& out)
 {
-    out.clear();
-    out.reserve(idx.size());
-    filter_in_order(static_cast<long long>(idx.size() / 2), out, [&](long long s, std::vector<unsigned>& o) {
+    filter_in_order(static_cast<long long>(idx.size() / 2), 2, out, [&](long long s, unsigned* o) {
         const unsigned* v = &idx[static_cast<std::size_t>(2 * s)];
         const float* a = &window[4 * static_cast<std::size_t>(v[0])];
         const float* b = &window[4 * static_cast<std::size_t>(v[1])];
-        if (a[3] != 0 && b[3] != 0 && hidden_segment(a, b, depth, width)) return;
-        o.insert(o.end(), v, v + 2);
+        if (a[3] != 0 && b[3] != 0 && hidden_segment(a, b, depth, width)) return 0;
+        o[0] = v[0];
+        o[1] = v[1];
+        return 2;
     });
 }
 

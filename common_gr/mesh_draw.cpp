@@ -99,8 +99,8 @@ struct MeshArrays {
     void finish();
     void draw(bool lit);
     // Gives the memory back (the GL buffer when its window is current).
+    // Not done at the end of the program: GL may be gone by then.
     void release();
-    ~MeshArrays() { release(); }
 
     bool lines_lit = false;   // lines carry the normal and material they are lit with
     bool have_tri = false;   // the normal and material the last triangle corner left
@@ -584,8 +584,14 @@ FrameCounts last_frame_counts()
     return counts;
 }
 
+bool mesh_arrays_kept()
+{
+    return kept != nullptr;
+}
+
 void release_mesh_arrays()
 {
+    if (kept) kept->mesh.release();
     kept.reset();
 }
 
@@ -819,6 +825,25 @@ void MeshArrays::draw_list(GLenum mode, const std::vector<unsigned>& idx, unsign
     }
 }
 
+// What leaving primitives out relies on: filled triangles and lines drawn
+// at pixel centres, one sample a pixel, without smoothing.
+bool plain_rasterising()
+{
+    GLint poly[2] = {GL_FILL, GL_FILL}, samples = 0;
+    glGetIntegerv(GL_POLYGON_MODE, poly);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    return poly[0] == GL_FILL && poly[1] == GL_FILL && samples == 0 && !glIsEnabled(GL_POLYGON_SMOOTH) &&
+           !glIsEnabled(GL_LINE_SMOOTH);
+}
+
+// Whether a fragment deeper than the depth buffer fails the depth test.
+bool depth_hides()
+{
+    GLint func = GL_ALWAYS;
+    glGetIntegerv(GL_DEPTH_FUNC, &func);
+    return glIsEnabled(GL_DEPTH_TEST) && (func == GL_LEQUAL || func == GL_LESS);
+}
+
 void MeshArrays::draw(bool lit)
 {
     counts = FrameCounts{tri.size() / 3, line.size() / 2, 0, 0};
@@ -831,7 +856,7 @@ void MeshArrays::draw(bool lit)
     // that can draw a pixel.
     GLint render_mode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &render_mode);
-    const bool in_sight = leave_out_unseen && render_mode == GL_RENDER && !pos_.empty();
+    const bool in_sight = leave_out_unseen && render_mode == GL_RENDER && !pos_.empty() && plain_rasterising();
     WindowView view;
     if (in_sight) {
         view = current_view();
@@ -876,7 +901,7 @@ void MeshArrays::draw(bool lit)
         const std::vector<unsigned>* shown = &line;
         // Behind the faces drawn (and whatever came before them) a segment
         // fails the depth test at every pixel.
-        if (in_sight && !tri.empty()) {
+        if (in_sight && !tri.empty() && depth_hides()) {
             GLfloat width = 1.0f;
             glGetFloatv(GL_LINE_WIDTH, &width);
             read_depth(view, depth_);
@@ -889,7 +914,15 @@ void MeshArrays::draw(bool lit)
             glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
             glEnable(GL_COLOR_MATERIAL);
         }
+        // Unlit, both ends of a segment carry one plain colour: shading it
+        // flat gives the same pixels and spares GL the interpolation.
+        GLint shade = GL_SMOOTH;
+        if (!lit) {
+            glGetIntegerv(GL_SHADE_MODEL, &shade);
+            glShadeModel(GL_FLAT);
+        }
         draw_list(GL_LINES, *shown, line_lo_, line_hi_);
+        if (!lit) glShadeModel(static_cast<GLenum>(shade));
         counts.segments_drawn = shown->size() / 2;
         if (lines_lit) {
             glDisable(GL_COLOR_MATERIAL);

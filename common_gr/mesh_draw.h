@@ -37,6 +37,8 @@ void mesh_draw(const Model& m, bool lit);
 // Forgets what the drawing keeps between frames and gives its memory back:
 // the next frame builds everything afresh.
 void release_mesh_arrays();
+// Whether the drawing keeps anything from earlier frames.
+bool mesh_arrays_kept();
 
 // Leaves out of each frame drawn from the arrays the triangles that cover
 // no pixel centre and the segments that the faces drawn hide everywhere

@@ -6,9 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "common/read_sequence.h"
 #include "common/viewer_state.h"
 #include "common_gr/common_gr.h"
+#include "common_gr/mesh_draw.h"
 #include "common_gr/panel.h"
 
 namespace viewer {
@@ -27,6 +32,14 @@ void note_ending()
 void closed()
 {
     if (!ending) std::exit(0);
+}
+
+// Freed memory the C library still holds goes back to the system.
+void give_back_memory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }   // namespace
@@ -92,6 +105,10 @@ void start(const Viewer& v, int* argc, char** argv)
 
 int reload(const Viewer& v)
 {
+    // What the old model's frames kept goes before the new model is read,
+    // and the memory it held goes back to the system.
+    release_mesh_arrays();
+    give_back_memory();
     glDeleteLists(AxesList, 1);
     if (input_flag) {
         glDeleteLists(DispList, 1);

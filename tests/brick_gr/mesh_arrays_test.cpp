@@ -5,8 +5,9 @@
 #include <functional>
 
 #include "brick/brick_gr/brick_gr.h"
-#include "common_gr/mesh_draw.h"
 #include "common_gr/color_gr.h"
+#include "common_gr/mesh_draw.h"
+#include "common_gr/program.h"
 #include "common_gr/common_gr.h"
 #include "tests/solid/brick_fixture.h"
 #include "tests/support/gl_harness.h"
@@ -235,6 +236,46 @@ TEST_F(MeshArraysSample, SamePictureOfTheSampleBlockFromEverySide)
         EXPECT_EQ(ktest::differs_beyond_ties(arrays, one_by_one, 320, 320), "")
             << "view " << t << ": lit " << Render_flag << ", faces " << Solid_flag << ", both meshes " << Before_flag
             << ", amplified " << amplify_factor;
+    }
+}
+
+// A reload lets go of what the old model's frames kept (its vertices in GL,
+// its faces and segments) before it takes the new model's memory, and the
+// first frame after it builds them anew.
+namespace reload_order {
+
+bool kept_when_memory_taken = true;
+viewer::Model model;
+
+int memory(bool reload)
+{
+    kept_when_memory_taken = viewer::mesh_arrays_kept();
+    return brick::brick_model().memory(reload);
+}
+
+}   // namespace reload_order
+
+TEST_F(MeshArrays, ReloadLetsGoOfTheOldArraysFirst)
+{
+    for (const int wire : {0, 1}) {
+        Solid_flag = 1 - wire;
+        Outline_flag = 1;
+        brMeshDisplay();
+        ASSERT_TRUE(viewer::mesh_arrays_kept());
+        reload_order::model = brick::brick_model();
+        reload_order::model.memory = reload_order::memory;
+        viewer::Viewer v = brick::brick_viewer();
+        v.model = []() -> const viewer::Model& { return reload_order::model; };
+        reload_order::kept_when_memory_taken = true;
+        {
+            ktest::ScopedChdir cd(dir.path());
+            ktest::ScopedPromptInput in("block\n");
+            ktest::capture_stdout([&] { viewer::reload(v); });
+        }
+        EXPECT_FALSE(reload_order::kept_when_memory_taken) << (wire ? "wire-frame" : "faces");
+        brMeshDisplay();
+        EXPECT_TRUE(viewer::mesh_arrays_kept());
+        EXPECT_EQ(ktest::differs_beyond_ties(picture(false), picture(true), 320, 320), "");
     }
 }
 

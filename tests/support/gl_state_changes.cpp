@@ -523,7 +523,9 @@ TEST_P(InSight, LeavesOutOnlyWhatDrawsNothing)
     EXPECT_EQ(differing_pixels(seen, every), 0)
         << "leaving out " << n.triangles - n.triangles_drawn << " of " << n.triangles << " triangles and "
         << n.segments - n.segments_drawn << " of " << n.segments << " segments changed the picture";
-    if (c.afar && n.triangles > 0) EXPECT_LT(n.triangles_drawn, n.triangles) << "nothing was left out";
+    if (c.afar && n.triangles > 0) {
+        EXPECT_LT(n.triangles_drawn, n.triangles) << "nothing was left out";
+    }
 }
 
 }   // namespace ktest
