@@ -160,22 +160,34 @@ bool hidden_segment(const float* a, const float* b, const DepthMap& depth, doubl
     box[across][1] = static_cast<int>(std::floor(m1 - 0.5)) + 1;
     if (box[0][0] < 0 || box[1][0] < 0 || box[0][1] >= depth.width() || box[1][1] >= depth.height()) return false;
     auto bound = [&](double c) { return z0 + slope * (c - a[along]); };
-    for (int ty = box[1][0] / 4; ty <= box[1][1] / 4; ++ty)
+    auto at = [&](int major, int minor) { return along == 0 ? depth.at(major, minor) : depth.at(minor, major); };
+    // A segment in sight is usually so under its middle.
+    const double mid[2] = {(static_cast<double>(a[0]) + b[0]) / 2, (static_cast<double>(a[1]) + b[1]) / 2};
+    const int mid_major = static_cast<int>(mid[along]), mid_minor = static_cast<int>(mid[across]);
+    if (!(at(mid_major, mid_minor) < bound(mid_major + 0.5))) return false;
+    // Whole tiles deeper than the segment's least depth over them.
+    bool tiles = true;
+    for (int ty = box[1][0] / 4; ty <= box[1][1] / 4 && tiles; ++ty)
         for (int tx = box[0][0] / 4; tx <= box[0][1] / 4; ++tx) {
-            const int p[2][2] = {{std::max(box[0][0], 4 * tx), std::min(box[0][1], 4 * tx + 3)},
-                                 {std::max(box[1][0], 4 * ty), std::min(box[1][1], 4 * ty + 3)}};
-            // The whole tile deeper than the segment's least depth over it.
-            if (depth.tile(tx, ty) < std::min(bound(p[along][0] + 0.5), bound(p[along][1] + 0.5))) continue;
-            // Else each pixel the segment can reach.
-            for (int y = p[1][0]; y <= p[1][1]; ++y)
-                for (int x = p[0][0]; x <= p[0][1]; ++x) {
-                    const double c[2] = {x + 0.5, y + 0.5};
-                    if (c[along] < lo || c[along] > hi) continue;
-                    const double line_across = a[across] + drift * (c[along] - a[along]);
-                    if (std::fabs(c[across] - line_across) > side) continue;
-                    if (!(depth.at(x, y) < bound(c[along]))) return false;
-                }
+            const int first = std::max(box[along][0], 4 * (along == 0 ? tx : ty));
+            const int last = std::min(box[along][1], 4 * (along == 0 ? tx : ty) + 3);
+            if (!(depth.tile(tx, ty) < std::min(bound(first + 0.5), bound(last + 0.5)))) {
+                tiles = false;
+                break;
+            }
         }
+    if (tiles) return true;
+    // Else each pixel the segment can reach, column by column along it.
+    for (int major = box[along][0]; major <= box[along][1]; ++major) {
+        const double c = major + 0.5;
+        if (c < lo || c > hi) continue;
+        const double line_across = a[across] + drift * (c - a[along]);
+        const int first = std::max(box[across][0], static_cast<int>(std::ceil(line_across - side - 0.5)));
+        const int last = std::min(box[across][1], static_cast<int>(std::floor(line_across + side - 0.5)));
+        const double z = bound(c);
+        for (int minor = first; minor <= last; ++minor)
+            if (!(at(major, minor) < z)) return false;
+    }
     return true;
 }
 
