@@ -1,7 +1,10 @@
 #include "common/sight.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 #include "common/parallel.h"
 
@@ -13,39 +16,58 @@ namespace {
 // rasterises: GL works in single precision and snaps to a fine grid.
 constexpr double kSlack = 1.0 / 32.0;
 
-// Calls keep(i, at) for the items [0, n) split over the cores, where each
-// item may write up to `most` values at `at` and returns how many it wrote;
-// out gets what they wrote, in item order.
+// Calls keep(i, at) for the items [0, n), where each item may write up to
+// `most` values at `at` and returns how many it wrote, on worker threads in
+// consecutive pieces; draw gets each piece's values on this thread, in
+// order, as soon as the piece is done. Returns how many values were kept.
 template <class Keep>
-void filter_in_order(long long n, std::size_t most, std::vector<unsigned>& out, Keep&& keep)
+std::size_t filter_pieces(long long n, std::size_t most, std::vector<unsigned>& scratch, Keep&& keep, const Piece& draw)
 {
-    out.resize(static_cast<std::size_t>(n) * most);
-    const int parts = parallel_parts(n);
-    std::vector<std::size_t> written(static_cast<std::size_t>(parts), 0);
-    std::vector<long long> first(static_cast<std::size_t>(parts), 0);
-    parallel_for(n, [&](int part, long long b, long long e) {
-        unsigned* at = out.data() + static_cast<std::size_t>(b) * most;
-        unsigned* const start = at;
+    scratch.resize(static_cast<std::size_t>(n) * most);
+    auto fill = [&](long long b, long long e) {
+        unsigned* const start = scratch.data() + static_cast<std::size_t>(b) * most;
+        unsigned* at = start;
         for (long long i = b; i < e; ++i) at += keep(i, at);
-        first[static_cast<std::size_t>(part)] = b;
-        written[static_cast<std::size_t>(part)] = static_cast<std::size_t>(at - start);
-    });
-    std::size_t size = 0;
-    for (int p = 0; p < parts; ++p) {
-        const unsigned* from = out.data() + static_cast<std::size_t>(first[p]) * most;
-        if (from != out.data() + size) std::copy(from, from + written[p], out.begin() + static_cast<long long>(size));
-        size += written[p];
+        return static_cast<std::size_t>(at - start);
+    };
+    const int workers = parallel_parts(n);
+    if (workers <= 1) {
+        const std::size_t kept = fill(0, n);
+        if (kept) draw(scratch.data(), kept);
+        return kept;
     }
-    out.resize(size);
+    const long long pieces = std::min<long long>(n, 4LL * workers);
+    std::vector<std::size_t> written(static_cast<std::size_t>(pieces), 0);
+    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[static_cast<std::size_t>(pieces)]);
+    for (long long k = 0; k < pieces; ++k) done[k].store(false);
+    std::atomic<long long> next{0};
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(workers));
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            for (long long k; (k = next.fetch_add(1)) < pieces;) {
+                written[static_cast<std::size_t>(k)] = fill(n * k / pieces, n * (k + 1) / pieces);
+                done[k].store(true, std::memory_order_release);
+            }
+        });
+    std::size_t kept = 0;
+    for (long long k = 0; k < pieces; ++k) {
+        while (!done[k].load(std::memory_order_acquire)) std::this_thread::yield();
+        const std::size_t w = written[static_cast<std::size_t>(k)];
+        if (w) draw(scratch.data() + static_cast<std::size_t>(n * k / pieces) * most, w);
+        kept += w;
+    }
+    for (std::thread& t : threads) t.join();
+    return kept;
 }
 
 }   // namespace
 
-void to_window(const WindowView& v, const float* pos, std::size_t vertices, std::vector<float>& window)
+void to_window(const WindowView& v, const float* pos, std::size_t points, std::vector<float>& window)
 {
-    window.resize(4 * vertices);
+    window.resize(4 * points);
     const double* m = v.m;
-    parallel_for(static_cast<long long>(vertices), [&](int, long long b, long long e) {
+    parallel_for(static_cast<long long>(points), [&](int, long long b, long long e) {
         for (long long i = b; i < e; ++i) {
             const float* p = pos + 3 * i;
             double c[4];
@@ -100,18 +122,22 @@ bool covers_no_centre(const float* a, const float* b, const float* c)
 
 }   // namespace
 
-void triangles_in_sight(const std::vector<float>& window, const WindowView&, const std::vector<unsigned>& idx,
-                        std::vector<unsigned>& out)
+std::size_t triangles_in_sight(const std::vector<float>& window, const unsigned* point_of,
+                               const std::vector<unsigned>& idx, std::vector<unsigned>& scratch, const Piece& draw)
 {
-    filter_in_order(static_cast<long long>(idx.size() / 3), 3, out, [&](long long t, unsigned* o) {
-        const unsigned* v = &idx[static_cast<std::size_t>(3 * t)];
-        const float* a = &window[4 * static_cast<std::size_t>(v[0])];
-        const float* b = &window[4 * static_cast<std::size_t>(v[1])];
-        const float* c = &window[4 * static_cast<std::size_t>(v[2])];
-        if (a[3] != 0 && b[3] != 0 && c[3] != 0 && covers_no_centre(a, b, c)) return 0;
-        std::copy(v, v + 3, o);
-        return 3;
-    });
+    const std::size_t kept = filter_pieces(
+        static_cast<long long>(idx.size() / 3), 3, scratch,
+        [&](long long t, unsigned* o) {
+            const unsigned* v = &idx[static_cast<std::size_t>(3 * t)];
+            const float* a = &window[4 * static_cast<std::size_t>(point_of[v[0]])];
+            const float* b = &window[4 * static_cast<std::size_t>(point_of[v[1]])];
+            const float* c = &window[4 * static_cast<std::size_t>(point_of[v[2]])];
+            if (a[3] != 0 && b[3] != 0 && c[3] != 0 && covers_no_centre(a, b, c)) return 0;
+            std::copy(v, v + 3, o);
+            return 3;
+        },
+        draw);
+    return kept / 3;
 }
 
 void DepthMap::set(std::vector<float>&& depth, int width, int height)
@@ -193,18 +219,23 @@ bool hidden_segment(const float* a, const float* b, const DepthMap& depth, doubl
 
 }   // namespace
 
-void segments_in_sight(const std::vector<float>& window, const DepthMap& depth, float width,
-                       const std::vector<unsigned>& idx, std::vector<unsigned>& out)
+std::size_t segments_in_sight(const std::vector<float>& window, const unsigned* point_of, const DepthMap& depth,
+                              float width, const std::vector<unsigned>& idx, std::vector<unsigned>& scratch,
+                              const Piece& draw)
 {
-    filter_in_order(static_cast<long long>(idx.size() / 2), 2, out, [&](long long s, unsigned* o) {
-        const unsigned* v = &idx[static_cast<std::size_t>(2 * s)];
-        const float* a = &window[4 * static_cast<std::size_t>(v[0])];
-        const float* b = &window[4 * static_cast<std::size_t>(v[1])];
-        if (a[3] != 0 && b[3] != 0 && hidden_segment(a, b, depth, width)) return 0;
-        o[0] = v[0];
-        o[1] = v[1];
-        return 2;
-    });
+    const std::size_t kept = filter_pieces(
+        static_cast<long long>(idx.size() / 2), 2, scratch,
+        [&](long long s, unsigned* o) {
+            const unsigned* v = &idx[static_cast<std::size_t>(2 * s)];
+            const float* a = &window[4 * static_cast<std::size_t>(point_of[v[0]])];
+            const float* b = &window[4 * static_cast<std::size_t>(point_of[v[1]])];
+            if (a[3] != 0 && b[3] != 0 && hidden_segment(a, b, depth, width)) return 0;
+            o[0] = v[0];
+            o[1] = v[1];
+            return 2;
+        },
+        draw);
+    return kept / 2;
 }
 
 }   // namespace viewer

@@ -8,6 +8,7 @@
 #define KORVAT_COMMON_SIGHT_H
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace viewer {
@@ -20,16 +21,23 @@ struct WindowView {
     double depth_near = 0.0, depth_far = 1.0;   // the depth range
 };
 
-// Where vertices land: window[4v] to window[4v + 2] the window x and y of
-// vertex v in pixels from the viewport's corner and its depth (0 to 1), and
-// window[4v + 3] 1 when it lies in front of the eye, 0 when it does not
-// (then no primitive of it is left out). pos holds 3 floats a vertex.
-void to_window(const WindowView& v, const float* pos, std::size_t vertices, std::vector<float>& window);
+// Where points land: window[4p] to window[4p + 2] the window x and y of
+// point p in pixels from the viewport's corner and its depth (0 to 1), and
+// window[4p + 3] 1 when it lies in front of the eye, 0 when it does not
+// (then no primitive of it is left out). pos holds 3 floats a point.
+void to_window(const WindowView& v, const float* pos, std::size_t points, std::vector<float>& window);
 
-// The triangles of idx (three vertex indices each) that may cover a pixel
-// centre of the viewport, appended to out in their order.
-void triangles_in_sight(const std::vector<float>& window, const WindowView& v, const std::vector<unsigned>& idx,
-                        std::vector<unsigned>& out);
+// What a frame draws of the primitives it keeps: piece(indices, count) for
+// consecutive pieces of them, in their order.
+using Piece = std::function<void(const unsigned* indices, std::size_t count)>;
+
+// The triangles of idx (three vertex indices each; vertex v at the point
+// point_of[v]) that may cover a pixel centre of the viewport. They are
+// tested on the cores, and each piece goes to draw on this thread as soon
+// as it is tested, while the later ones are. scratch holds the pieces.
+// Returns how many triangles are kept.
+std::size_t triangles_in_sight(const std::vector<float>& window, const unsigned* point_of,
+                               const std::vector<unsigned>& idx, std::vector<unsigned>& scratch, const Piece& draw);
 
 // The depth buffer of the viewport (row by row from the bottom, 0 to 1),
 // with the deepest value of every 4 x 4 pixel tile.
@@ -48,10 +56,11 @@ private:
 };
 
 // The segments of idx (two vertex indices each) of the given width that may
-// pass a less-or-equal depth test against depth somewhere, appended to out
-// in their order.
-void segments_in_sight(const std::vector<float>& window, const DepthMap& depth, float width,
-                       const std::vector<unsigned>& idx, std::vector<unsigned>& out);
+// pass a less-or-equal depth test against depth somewhere, tested and drawn
+// as triangles_in_sight does. Returns how many are kept.
+std::size_t segments_in_sight(const std::vector<float>& window, const unsigned* point_of, const DepthMap& depth,
+                              float width, const std::vector<unsigned>& idx, std::vector<unsigned>& scratch,
+                              const Piece& draw);
 
 }   // namespace viewer
 

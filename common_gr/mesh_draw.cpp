@@ -110,21 +110,25 @@ struct MeshArrays {
 
 private:
     static constexpr unsigned kNone = ~0u;
-    unsigned vertex(std::vector<unsigned>& slot, long long p, const Point3& at, const float* nrm, const GLfloat* col,
-                    bool by_normal);
-    void draw_list(GLenum mode, const std::vector<unsigned>& idx, unsigned lo, unsigned hi) const;
+    unsigned vertex(std::vector<unsigned>* slots, int pass, long long p, const Point3& at, const float* nrm,
+                    const GLfloat* col, bool by_normal);
+    void draw_list(GLenum mode, const unsigned* idx, std::size_t count, unsigned lo, unsigned hi) const;
 
     std::vector<float> verts_;   // 10 floats a vertex, until GL has them
-    std::vector<float> pos_;   // the positions alone, 3 floats a vertex
+    // The points the vertices stand at (3 floats each; a point of each pass
+    // once) and the point of each vertex: a frame finds where they land.
+    std::vector<float> point_pos_;
+    std::vector<unsigned> point_of_;
     // The last vertex made for each point of each pass, for triangles and
-    // for lines: neighbouring elements and faces meet at it.
-    std::vector<unsigned> tri_slot_[2], line_slot_[2];
+    // for lines: neighbouring elements and faces meet at it; and the number
+    // each point got among those the vertices stand at.
+    std::vector<unsigned> tri_slot_[2], line_slot_[2], point_number_[2];
     unsigned tri_lo_ = 0, tri_hi_ = 0, line_lo_ = 0, line_hi_ = 0;   // vertex ranges
     GLuint buffer_ = 0;   // the vertices in GL; 0: drawn from verts_
     int window_ = 0;   // the window whose GL holds the buffer
     // What a frame draws of them.
     std::vector<float> window_xyz_;
-    std::vector<unsigned> tri_shown_, line_shown_;
+    std::vector<unsigned> shown_;
     DepthMap depth_;
 };
 
@@ -719,13 +723,14 @@ void MeshArrays::begin(std::size_t points)
     for (int pass = 0; pass < 2; ++pass) {
         tri_slot_[pass].assign(points, kNone);
         line_slot_[pass].assign(points, kNone);
+        point_number_[pass].assign(points, kNone);
     }
 }
 
-unsigned MeshArrays::vertex(std::vector<unsigned>& slot, long long p, const Point3& at, const float* nrm,
+unsigned MeshArrays::vertex(std::vector<unsigned>* slots, int pass, long long p, const Point3& at, const float* nrm,
                             const GLfloat* col, bool by_normal)
 {
-    unsigned& last = slot[static_cast<std::size_t>(p)];
+    unsigned& last = slots[pass][static_cast<std::size_t>(p)];
     if (last != kNone) {
         const float* v = verts_.data() + 10 * static_cast<std::size_t>(last);
         if (std::memcmp(v + 6, col, 4 * sizeof(float)) == 0 &&
@@ -744,18 +749,24 @@ unsigned MeshArrays::vertex(std::vector<unsigned>& slot, long long p, const Poin
                          col[2],
                          col[3]};
     verts_.insert(verts_.end(), v, v + 10);
+    unsigned& number = point_number_[pass][static_cast<std::size_t>(p)];
+    if (number == kNone) {
+        number = static_cast<unsigned>(point_pos_.size() / 3);
+        point_pos_.insert(point_pos_.end(), v, v + 3);
+    }
+    point_of_.push_back(number);
     return last;
 }
 
 unsigned MeshArrays::triangle_vertex(int pass, long long p, const Point3& at, const float* nrm, const GLfloat* col,
                                      bool by_normal)
 {
-    return vertex(tri_slot_[pass], p, at, nrm, col, by_normal);
+    return vertex(tri_slot_, pass, p, at, nrm, col, by_normal);
 }
 
 unsigned MeshArrays::line_vertex(int pass, long long p, const Point3& at, const float* nrm, const GLfloat* col)
 {
-    return vertex(line_slot_[pass], p, at, nrm, col, lines_lit);
+    return vertex(line_slot_, pass, p, at, nrm, col, lines_lit);
 }
 
 void index_range(const std::vector<unsigned>& idx, unsigned& lo, unsigned& hi)
@@ -769,16 +780,12 @@ void index_range(const std::vector<unsigned>& idx, unsigned& lo, unsigned& hi)
 
 void MeshArrays::finish()
 {
-    for (int pass = 0; pass < 2; ++pass) {
-        std::vector<unsigned>().swap(tri_slot_[pass]);
-        std::vector<unsigned>().swap(line_slot_[pass]);
-    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::vector<unsigned>* v : {&tri_slot_[pass], &line_slot_[pass], &point_number_[pass]})
+            std::vector<unsigned>().swap(*v);
     index_range(tri, tri_lo_, tri_hi_);
     index_range(line, line_lo_, line_hi_);
-    const std::size_t n = verts_.size() / 10;
-    pos_.resize(3 * n);
-    for (std::size_t v = 0; v < n; ++v) std::copy(&verts_[10 * v], &verts_[10 * v] + 3, &pos_[3 * v]);
-    if (n == 0) return;
+    if (verts_.empty()) return;
     // The buffer lives in the GL of the window drawn now.
     window_ = glutGetWindow();
     while (glGetError() != GL_NO_ERROR) {}
@@ -806,23 +813,21 @@ void MeshArrays::release()
         buffer_ = 0;
     }
     window_ = 0;
-    for (std::vector<float>* v : {&verts_, &pos_, &window_xyz_}) std::vector<float>().swap(*v);
-    for (std::vector<unsigned>* v : {&tri, &line, &tri_shown_, &line_shown_}) std::vector<unsigned>().swap(*v);
-    for (int pass = 0; pass < 2; ++pass) {
-        std::vector<unsigned>().swap(tri_slot_[pass]);
-        std::vector<unsigned>().swap(line_slot_[pass]);
-    }
+    for (std::vector<float>* v : {&verts_, &point_pos_, &window_xyz_}) std::vector<float>().swap(*v);
+    for (std::vector<unsigned>* v : {&tri, &line, &point_of_, &shown_}) std::vector<unsigned>().swap(*v);
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::vector<unsigned>* v : {&tri_slot_[pass], &line_slot_[pass], &point_number_[pass]})
+            std::vector<unsigned>().swap(*v);
     depth_.set({}, 0, 0);
 }
 
-void MeshArrays::draw_list(GLenum mode, const std::vector<unsigned>& idx, unsigned lo, unsigned hi) const
+void MeshArrays::draw_list(GLenum mode, const unsigned* idx, std::size_t count, unsigned lo, unsigned hi) const
 {
     // In pieces a GLsizei can count, whole primitives each.
     const std::size_t piece = std::size_t(3) << 28;
-    for (std::size_t first = 0; first < idx.size(); first += piece) {
-        const std::size_t n = std::min(idx.size() - first, piece);
-        glDrawRangeElements(mode, lo, hi, static_cast<GLsizei>(n), GL_UNSIGNED_INT, idx.data() + first);
-    }
+    for (std::size_t first = 0; first < count; first += piece)
+        glDrawRangeElements(mode, lo, hi, static_cast<GLsizei>(std::min(count - first, piece)), GL_UNSIGNED_INT,
+                            idx + first);
 }
 
 // What leaving primitives out relies on: filled triangles and lines drawn
@@ -856,11 +861,11 @@ void MeshArrays::draw(bool lit)
     // that can draw a pixel.
     GLint render_mode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &render_mode);
-    const bool in_sight = leave_out_unseen && render_mode == GL_RENDER && !pos_.empty() && plain_rasterising();
+    const bool in_sight = leave_out_unseen && render_mode == GL_RENDER && !point_pos_.empty() && plain_rasterising();
     WindowView view;
     if (in_sight) {
         view = current_view();
-        to_window(view, pos_.data(), pos_.size() / 3, window_xyz_);
+        to_window(view, point_pos_.data(), point_pos_.size() / 3, window_xyz_);
     }
     const GLsizei stride = 10 * sizeof(float);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -868,11 +873,6 @@ void MeshArrays::draw(bool lit)
     glNormalPointer(GL_FLOAT, stride, data + 3);
     glColorPointer(4, GL_FLOAT, stride, data + 6);
     if (!tri.empty()) {
-        const std::vector<unsigned>* shown = &tri;
-        if (in_sight) {
-            triangles_in_sight(window_xyz_, view, tri, tri_shown_);
-            shown = &tri_shown_;
-        }
         glEnableClientState(GL_NORMAL_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
         if (lit) {
@@ -880,8 +880,14 @@ void MeshArrays::draw(bool lit)
             glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
             glEnable(GL_COLOR_MATERIAL);
         }
-        draw_list(GL_TRIANGLES, *shown, tri_lo_, tri_hi_);
-        counts.triangles_drawn = shown->size() / 3;
+        // The triangles drawn piece by piece as they are found in sight.
+        if (in_sight)
+            counts.triangles_drawn = triangles_in_sight(
+                window_xyz_, point_of_.data(), tri, shown_,
+                [&](const unsigned* idx, std::size_t n) { draw_list(GL_TRIANGLES, idx, n, tri_lo_, tri_hi_); });
+        else
+            draw_list(GL_TRIANGLES, tri.data(), tri.size(), tri_lo_, tri_hi_);
+        if (!in_sight) counts.triangles_drawn = tri.size() / 3;
         if (lit) glDisable(GL_COLOR_MATERIAL);
         glDisableClientState(GL_NORMAL_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
@@ -898,15 +904,13 @@ void MeshArrays::draw(bool lit)
     };
     restore();
     if (!line.empty()) {
-        const std::vector<unsigned>* shown = &line;
         // Behind the faces drawn (and whatever came before them) a segment
         // fails the depth test at every pixel.
-        if (in_sight && !tri.empty() && depth_hides()) {
-            GLfloat width = 1.0f;
+        const bool behind = in_sight && !tri.empty() && depth_hides();
+        GLfloat width = 1.0f;
+        if (behind) {
             glGetFloatv(GL_LINE_WIDTH, &width);
             read_depth(view, depth_);
-            segments_in_sight(window_xyz_, depth_, width, line, line_shown_);
-            shown = &line_shown_;
         }
         if (!lit || lines_lit) glEnableClientState(GL_COLOR_ARRAY);
         if (lines_lit) {
@@ -921,9 +925,14 @@ void MeshArrays::draw(bool lit)
             glGetIntegerv(GL_SHADE_MODEL, &shade);
             glShadeModel(GL_FLAT);
         }
-        draw_list(GL_LINES, *shown, line_lo_, line_hi_);
+        if (behind)
+            counts.segments_drawn = segments_in_sight(
+                window_xyz_, point_of_.data(), depth_, width, line, shown_,
+                [&](const unsigned* idx, std::size_t n) { draw_list(GL_LINES, idx, n, line_lo_, line_hi_); });
+        else
+            draw_list(GL_LINES, line.data(), line.size(), line_lo_, line_hi_);
+        if (!behind) counts.segments_drawn = line.size() / 2;
         if (!lit) glShadeModel(static_cast<GLenum>(shade));
-        counts.segments_drawn = shown->size() / 2;
         if (lines_lit) {
             glDisable(GL_COLOR_MATERIAL);
             glDisableClientState(GL_NORMAL_ARRAY);

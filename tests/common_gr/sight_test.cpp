@@ -52,6 +52,38 @@ protected:
     GLuint query = 0;
 };
 
+// The primitives kept, gathered from the pieces drawn; vertex v stands at
+// point v.
+std::vector<unsigned> identity(std::size_t n)
+{
+    std::vector<unsigned> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<unsigned>(i);
+    return v;
+}
+
+std::vector<unsigned> kept_triangles(const std::vector<float>& window, const std::vector<unsigned>& idx)
+{
+    std::vector<unsigned> out, scratch;
+    const std::vector<unsigned> points = identity(window.size() / 4);
+    const std::size_t n =
+        viewer::triangles_in_sight(window, points.data(), idx, scratch,
+                                   [&](const unsigned* i, std::size_t k) { out.insert(out.end(), i, i + k); });
+    EXPECT_EQ(n * 3, out.size());
+    return out;
+}
+
+std::vector<unsigned> kept_segments(const std::vector<float>& window, const viewer::DepthMap& depth, float width,
+                                    const std::vector<unsigned>& idx)
+{
+    std::vector<unsigned> out, scratch;
+    const std::vector<unsigned> points = identity(window.size() / 4);
+    const std::size_t n =
+        viewer::segments_in_sight(window, points.data(), depth, width, idx, scratch,
+                                  [&](const unsigned* i, std::size_t k) { out.insert(out.end(), i, i + k); });
+    EXPECT_EQ(n * 2, out.size());
+    return out;
+}
+
 // A flat view: x, y in pixels, z from -1 (near) to 1 (far) in the model.
 void flat_view()
 {
@@ -105,8 +137,7 @@ TEST_F(Sight, TrianglesLeftOutCoverNoPixelCentre)
             }
             std::vector<float> window;
             viewer::to_window(v, pos.data(), 3, window);
-            std::vector<unsigned> shown;
-            viewer::triangles_in_sight(window, v, {0, 1, 2}, shown);
+            const std::vector<unsigned> shown = kept_triangles(window, {0, 1, 2});
             ++tried;
             if (!shown.empty()) continue;
             ++left_out;
@@ -158,8 +189,7 @@ TEST_F(Sight, SegmentsLeftOutAreHiddenEverywhere)
                 std::vector<float> pos = {x, y, za, x + len * step(rng), y + len * step(rng), zb};
                 std::vector<float> window;
                 viewer::to_window(v, pos.data(), 2, window);
-                std::vector<unsigned> shown;
-                viewer::segments_in_sight(window, depth, width, {0, 1}, shown);
+                const std::vector<unsigned> shown = kept_segments(window, depth, width, {0, 1});
                 if (!shown.empty()) continue;
                 ++left_out;
                 const GLuint n = samples([&] {
@@ -188,13 +218,10 @@ TEST_F(Sight, BehindTheEyeKept)
     std::vector<float> window;
     viewer::to_window(v, pos.data(), 3, window);
     EXPECT_EQ(window[3], 0.0f);
-    std::vector<unsigned> shown;
-    viewer::triangles_in_sight(window, v, {0, 1, 2}, shown);
-    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(kept_triangles(window, {0, 1, 2}).size(), 3u);
     viewer::DepthMap depth;
     depth.set(std::vector<float>(kSize * kSize, 0.0f), kSize, kSize);
-    viewer::segments_in_sight(window, depth, 2.0f, {0, 1}, shown);
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(kept_segments(window, depth, 2.0f, {0, 1}).size(), 2u);
 }
 
 // The order of what is kept stays the order drawn.
@@ -216,9 +243,7 @@ TEST(SightOrder, KeptInOrder)
     }
     std::vector<float> window;
     viewer::to_window(v, pos.data(), pos.size() / 3, window);
-    std::vector<unsigned> shown;
-    viewer::triangles_in_sight(window, v, idx, shown);
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(kept_triangles(window, idx), expected);
 }
 
 }   // namespace
