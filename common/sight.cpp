@@ -24,38 +24,48 @@ template <class Keep>
 std::size_t filter_pieces(long long n, std::size_t most, std::vector<unsigned>& scratch, Keep&& keep, const Piece& draw)
 {
     scratch.resize(static_cast<std::size_t>(n) * most);
-    auto fill = [&](long long b, long long e) {
+    struct Done {
+        std::size_t written = 0;
+        unsigned lo = ~0u, hi = 0;
+    };
+    auto fill = [&](long long b, long long e, Done& d) {
         unsigned* const start = scratch.data() + static_cast<std::size_t>(b) * most;
         unsigned* at = start;
         for (long long i = b; i < e; ++i) at += keep(i, at);
-        return static_cast<std::size_t>(at - start);
+        d.written = static_cast<std::size_t>(at - start);
+        for (const unsigned* p = start; p < at; ++p) {
+            d.lo = std::min(d.lo, *p);
+            d.hi = std::max(d.hi, *p);
+        }
     };
+    // Pieces as many as the threads: each drawing call sets up the range of
+    // vertices it reads.
     const int workers = parallel_parts(n);
+    const long long pieces = std::min<long long>(n, workers);
+    std::vector<Done> done(static_cast<std::size_t>(std::max<long long>(pieces, 1)));
     if (workers <= 1) {
-        const std::size_t kept = fill(0, n);
-        if (kept) draw(scratch.data(), kept);
-        return kept;
+        fill(0, n, done[0]);
+        if (done[0].written) draw(scratch.data(), done[0].written, done[0].lo, done[0].hi);
+        return done[0].written;
     }
-    const long long pieces = std::min<long long>(n, 4LL * workers);
-    std::vector<std::size_t> written(static_cast<std::size_t>(pieces), 0);
-    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[static_cast<std::size_t>(pieces)]);
-    for (long long k = 0; k < pieces; ++k) done[k].store(false);
+    std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[static_cast<std::size_t>(pieces)]);
+    for (long long k = 0; k < pieces; ++k) ready[k].store(false);
     std::atomic<long long> next{0};
     std::vector<std::thread> threads;
     threads.reserve(static_cast<std::size_t>(workers));
     for (int w = 0; w < workers; ++w)
         threads.emplace_back([&] {
             for (long long k; (k = next.fetch_add(1)) < pieces;) {
-                written[static_cast<std::size_t>(k)] = fill(n * k / pieces, n * (k + 1) / pieces);
-                done[k].store(true, std::memory_order_release);
+                fill(n * k / pieces, n * (k + 1) / pieces, done[static_cast<std::size_t>(k)]);
+                ready[k].store(true, std::memory_order_release);
             }
         });
     std::size_t kept = 0;
     for (long long k = 0; k < pieces; ++k) {
-        while (!done[k].load(std::memory_order_acquire)) std::this_thread::yield();
-        const std::size_t w = written[static_cast<std::size_t>(k)];
-        if (w) draw(scratch.data() + static_cast<std::size_t>(n * k / pieces) * most, w);
-        kept += w;
+        while (!ready[k].load(std::memory_order_acquire)) std::this_thread::yield();
+        const Done& d = done[static_cast<std::size_t>(k)];
+        if (d.written) draw(scratch.data() + static_cast<std::size_t>(n * k / pieces) * most, d.written, d.lo, d.hi);
+        kept += d.written;
     }
     for (std::thread& t : threads) t.join();
     return kept;

@@ -27,9 +27,10 @@ struct WindowView {
 // (then no primitive of it is left out). pos holds 3 floats a point.
 void to_window(const WindowView& v, const float* pos, std::size_t points, std::vector<float>& window);
 
-// What a frame draws of the primitives it keeps: piece(indices, count) for
-// consecutive pieces of them, in their order.
-using Piece = std::function<void(const unsigned* indices, std::size_t count)>;
+// What a frame draws of the primitives it keeps: piece(indices, count, lo,
+// hi) for consecutive pieces of them, in their order; lo and hi the least
+// and the greatest index of the piece.
+using Piece = std::function<void(const unsigned* indices, std::size_t count, unsigned lo, unsigned hi)>;
 
 // The triangles of idx (three vertex indices each; vertex v at the point
 // point_of[v]) that may cover a pixel centre of the viewport. They are

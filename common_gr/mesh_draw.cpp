@@ -882,9 +882,9 @@ void MeshArrays::draw(bool lit)
         }
         // The triangles drawn piece by piece as they are found in sight.
         if (in_sight)
-            counts.triangles_drawn = triangles_in_sight(
-                window_xyz_, point_of_.data(), tri, shown_,
-                [&](const unsigned* idx, std::size_t n) { draw_list(GL_TRIANGLES, idx, n, tri_lo_, tri_hi_); });
+            counts.triangles_drawn = triangles_in_sight(window_xyz_, point_of_.data(), tri, shown_,
+                                                        [&](const unsigned* idx, std::size_t n, unsigned lo,
+                                                            unsigned hi) { draw_list(GL_TRIANGLES, idx, n, lo, hi); });
         else
             draw_list(GL_TRIANGLES, tri.data(), tri.size(), tri_lo_, tri_hi_);
         if (!in_sight) counts.triangles_drawn = tri.size() / 3;
@@ -926,9 +926,9 @@ void MeshArrays::draw(bool lit)
             glShadeModel(GL_FLAT);
         }
         if (behind)
-            counts.segments_drawn = segments_in_sight(
-                window_xyz_, point_of_.data(), depth_, width, line, shown_,
-                [&](const unsigned* idx, std::size_t n) { draw_list(GL_LINES, idx, n, line_lo_, line_hi_); });
+            counts.segments_drawn = segments_in_sight(window_xyz_, point_of_.data(), depth_, width, line, shown_,
+                                                      [&](const unsigned* idx, std::size_t n, unsigned lo,
+                                                          unsigned hi) { draw_list(GL_LINES, idx, n, lo, hi); });
         else
             draw_list(GL_LINES, line.data(), line.size(), line_lo_, line_hi_);
         if (!behind) counts.segments_drawn = line.size() / 2;

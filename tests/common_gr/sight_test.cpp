@@ -65,9 +65,12 @@ std::vector<unsigned> kept_triangles(const std::vector<float>& window, const std
 {
     std::vector<unsigned> out, scratch;
     const std::vector<unsigned> points = identity(window.size() / 4);
-    const std::size_t n =
-        viewer::triangles_in_sight(window, points.data(), idx, scratch,
-                                   [&](const unsigned* i, std::size_t k) { out.insert(out.end(), i, i + k); });
+    const std::size_t n = viewer::triangles_in_sight(window, points.data(), idx, scratch,
+                                                     [&](const unsigned* i, std::size_t k, unsigned lo, unsigned hi) {
+                                                         for (std::size_t j = 0; j < k; ++j)
+                                                             EXPECT_TRUE(i[j] >= lo && i[j] <= hi);
+                                                         out.insert(out.end(), i, i + k);
+                                                     });
     EXPECT_EQ(n * 3, out.size());
     return out;
 }
@@ -77,9 +80,12 @@ std::vector<unsigned> kept_segments(const std::vector<float>& window, const view
 {
     std::vector<unsigned> out, scratch;
     const std::vector<unsigned> points = identity(window.size() / 4);
-    const std::size_t n =
-        viewer::segments_in_sight(window, points.data(), depth, width, idx, scratch,
-                                  [&](const unsigned* i, std::size_t k) { out.insert(out.end(), i, i + k); });
+    const std::size_t n = viewer::segments_in_sight(window, points.data(), depth, width, idx, scratch,
+                                                    [&](const unsigned* i, std::size_t k, unsigned lo, unsigned hi) {
+                                                        for (std::size_t j = 0; j < k; ++j)
+                                                            EXPECT_TRUE(i[j] >= lo && i[j] <= hi);
+                                                        out.insert(out.end(), i, i + k);
+                                                    });
     EXPECT_EQ(n * 2, out.size());
     return out;
 }
