@@ -667,6 +667,8 @@ void mesh_draw(const Model& m, bool lit)
         key.values[11] = ele_choice;
         key.values[13] = input_color_flag;
         key.values[14] = lit;
+        // The vertices live in the GL of the window they were drawn in.
+        key.values[12] = glutGetWindow();
         std::memcpy(key.colours, MeshColor, sizeof(GLfloat) * 9 * 4);
         std::memcpy(key.colours[9], black, sizeof black);
         std::memcpy(key.colours[10], wire_color, sizeof wire_color);

@@ -279,4 +279,14 @@ TEST_F(MeshArrays, ReloadLetsGoOfTheOldArraysFirst)
     }
 }
 
+// The vertices kept in one window's GL are not drawn in another's: a new
+// mesh window (the same state, nothing else changed) builds them anew.
+TEST_F(MeshArrays, NewWindowBuildsItsOwnBuffer)
+{
+    const std::vector<ktest::RGB> before = picture(false);
+    win.reset();
+    win = std::make_unique<ktest::GlWindow>(ktest::mesh_window_options());
+    EXPECT_EQ(ktest::differs_beyond_ties(picture(false), before, 320, 320, 0), "");
+}
+
 }   // namespace
