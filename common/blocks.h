@@ -8,9 +8,13 @@
 #include <cstdlib>
 
 // Raw form: a zero-filled block of count records of size bytes, replacing
-// (and releasing) *p. A request for no records gives an empty block. When the
-// memory cannot be had, message is printed and the program ends with status 1.
+// (and releasing) old. A request for no records gives an empty block. When
+// the memory cannot be had, message is printed and the program ends with
+// status 1. A large block taken again at about its size (a reload of a
+// model of the same counts) keeps its memory, zeroed.
 void* take_block_bytes(void* old, std::size_t count, std::size_t size, const char* message);
+// Gives a block back.
+void release_block(void* p);
 
 // Takes a block at start-up (*p is empty) or takes it again, resized and
 // zeroed, at a reload.

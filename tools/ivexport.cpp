@@ -121,10 +121,10 @@ int main()
     }
     std::printf("\n elapsed CPU = %lf\n\n", static_cast<double>(std::clock()) / 800.0);
 
-    std::free(mem_double);
-    std::free(matl);
-    std::free(mem_int);
-    std::free(mem_XYZI);
-    std::free(stress_node);
+    release_block(mem_double);
+    release_block(matl);
+    release_block(mem_int);
+    release_block(mem_XYZI);
+    release_block(stress_node);
     return written ? 0 : 1;
 }

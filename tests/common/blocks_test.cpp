@@ -33,7 +33,34 @@ TEST(Blocks, RequestThatCannotBeMetPrintsItsMessage)
     EXPECT_EQ(p[0] + p[1] + p[2] + p[3], 0);
     take_block(&p, 0, "unused");
     EXPECT_NE(p, nullptr);
-    std::free(p);
+    release_block(p);
+}
+
+// A large block taken again at about its size (a reload of the same model)
+// is the same memory, zeroed; one taken at another size is a new block;
+// either way the old contents are gone.
+TEST(Blocks, LargeBlockTakenAgainIsZeroed)
+{
+    const long long n = 3 << 20;   // 12 MB of ints, over many pages
+    int* p = nullptr;
+    take_block(&p, n, "unused");
+    for (long long i = 0; i < n; i += 3 * 997) p[i] = static_cast<int>(i) + 1;   // some pages touched, others not
+    int* const first = p;
+    take_block(&p, n - 5, "unused");
+    EXPECT_EQ(p, first);
+    long long nonzero = 0;
+    for (long long i = 0; i < n - 5; ++i) nonzero += p[i] != 0;
+    EXPECT_EQ(nonzero, 0);
+    for (long long i = 0; i < n - 5; i += 1009) p[i] = 7;
+    take_block(&p, 2 * n, "unused");   // larger: a new block
+    nonzero = 0;
+    for (long long i = 0; i < 2 * n; ++i) nonzero += p[i] != 0;
+    EXPECT_EQ(nonzero, 0);
+    take_block(&p, n / 4, "unused");   // much smaller: a new block too
+    nonzero = 0;
+    for (long long i = 0; i < n / 4; ++i) nonzero += p[i] != 0;
+    EXPECT_EQ(nonzero, 0);
+    release_block(p);
 }
 
 }   // namespace

@@ -607,6 +607,18 @@ def fail(msg, viewer=None):
     sys.exit(1)
 
 
+def poll_for(cond, timeout, viewer, what):
+    """Whether cond() came true within the time-out (the program must not end)."""
+    end = time.time() + timeout
+    while time.time() < end:
+        if cond():
+            return True
+        if viewer.proc.poll() is not None:
+            fail("the program ended (status %d) while waiting for %s" % (viewer.proc.returncode, what), viewer)
+        time.sleep(0.1)
+    return False
+
+
 def wait_for(what, cond, timeout, viewer=None):
     end = time.time() + timeout
     while time.time() < end:
@@ -683,14 +695,19 @@ def screenshot(viewer, wid, directory, previous_mtime, ready=None):
     shot = os.path.join(directory, "Screen.tga")
     end = time.time() + 60
     while True:
-        key(wid, "y")
-
         def written():
             if not os.path.exists(shot):
                 return False
             st = os.stat(shot)
             return st.st_mtime_ns != previous_mtime and st.st_size > 18
-        wait_for("Screen.tga", written, 30, viewer)
+        # A key sent while the window is still being set up can be lost: it
+        # is sent again (a second key y only writes the picture again).
+        for attempt in range(6):
+            key(wid, "y")
+            if attempt == 5:
+                wait_for("Screen.tga", written, 5, viewer)
+            elif poll_for(written, 5, viewer, "Screen.tga"):
+                break
         time.sleep(0.2)
         previous_mtime = os.stat(shot).st_mtime_ns
         pixels = read_tga(shot)[2]
