@@ -1,6 +1,9 @@
 #include "common/blocks.h"
 
 #include <sys/mman.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,4 +122,20 @@ void release_block(void* p)
         }
     }
     std::free(p);
+}
+
+void give_back_memory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void hand_back_large_memory()
+{
+#ifdef __GLIBC__
+    // A fixed threshold: the C library would otherwise raise it after each
+    // large free and keep later pieces below it for itself.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnPages));
+#endif
 }

@@ -15,6 +15,12 @@
 void* take_block_bytes(void* old, std::size_t count, std::size_t size, const char* message);
 // Gives a block back.
 void release_block(void* p);
+// Freed memory the C library still holds goes back to the system.
+void give_back_memory();
+// From now on every large piece of memory comes from the system and goes
+// back to it when freed, whatever sizes came and went before: a program
+// holds what its present model and frames need, not what it once showed.
+void hand_back_large_memory();
 
 // Takes a block at start-up (*p is empty) or takes it again, resized and
 // zeroed, at a reload.

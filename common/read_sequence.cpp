@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/blocks.h"
 #include "common/filecheck.h"
 #include "common/model_arrays.h"
 #include "common/parameter.h"
@@ -214,6 +215,8 @@ int read_model(const Model& m, bool reload)
     step(m.set(), m.msg_set, reload);
     // A new model: points, normals and colours all.
     model_changed();
+    // What the steps freed goes back to the system before the first frame.
+    give_back_memory();
     // What was read is on the terminal before the windows open or redraw.
     std::fflush(stdout);
     return 1;

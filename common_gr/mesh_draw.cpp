@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/blocks.h"
 #include "common/model_arrays.h"
 #include "common/sight.h"
 #include "common_gr/view_window.h"
@@ -98,6 +99,8 @@ struct MeshArrays {
     // Hands the vertices to GL (or keeps them, where GL has no room).
     void finish();
     void draw(bool lit);
+    // The memory it holds, here and in GL.
+    std::size_t bytes() const;
     // Gives the memory back (the GL buffer when its window is current).
     // Not done at the end of the program: GL may be gone by then.
     void release();
@@ -123,6 +126,7 @@ private:
     // for lines: neighbouring elements and faces meet at it; and the number
     // each point got among those the vertices stand at.
     std::vector<unsigned> tri_slot_[2], line_slot_[2], point_number_[2];
+    std::size_t points_ = 0;   // points a pass
     unsigned tri_lo_ = 0, tri_hi_ = 0, line_lo_ = 0, line_hi_ = 0;   // vertex ranges
     GLuint buffer_ = 0;   // the vertices in GL; 0: drawn from verts_
     int window_ = 0;   // the window whose GL holds the buffer
@@ -139,6 +143,7 @@ struct Segments {
     std::vector<int> a, b, element;
     std::vector<unsigned char> pass;
     void clear();
+    std::size_t bytes() const { return 13 * a.capacity(); }
 };
 
 // Gathers the segments from the loops' drawings, in drawing order.
@@ -578,6 +583,7 @@ struct Kept {
     const Model* last_model = nullptr;
     bool built = false, collected = false;
     NearPlane near_plane;
+    std::size_t held = 0;   // bytes the arrays held after the last build
 };
 std::unique_ptr<Kept> kept;
 
@@ -694,6 +700,11 @@ void mesh_draw(const Model& m, bool lit)
             built = true;
             if (segments.a.empty()) mesh.last_plain = tri_plain;
             last_all = key;
+            // After much larger arrays (every outline of a wire-frame, every
+            // face), what they freed goes back to the system.
+            const std::size_t now = mesh.bytes() + segments.bytes();
+            if (kept->held > (std::size_t(64) << 20) && now < kept->held / 2) give_back_memory();
+            kept->held = now;
         }
         mesh.draw(lit);
     }
@@ -722,16 +733,16 @@ namespace {
 void MeshArrays::begin(std::size_t points)
 {
     release();
-    for (int pass = 0; pass < 2; ++pass) {
-        tri_slot_[pass].assign(points, kNone);
-        line_slot_[pass].assign(points, kNone);
-        point_number_[pass].assign(points, kNone);
-    }
+    points_ = points;
 }
 
 unsigned MeshArrays::vertex(std::vector<unsigned>* slots, int pass, long long p, const Point3& at, const float* nrm,
                             const GLfloat* col, bool by_normal)
 {
+    // The tables of a pass are taken when it makes its first vertex (a
+    // pass not drawn needs none).
+    if (point_number_[pass].empty()) point_number_[pass].assign(points_, kNone);
+    if (slots[pass].empty()) slots[pass].assign(points_, kNone);
     unsigned& last = slots[pass][static_cast<std::size_t>(p)];
     if (last != kNone) {
         const float* v = verts_.data() + 10 * static_cast<std::size_t>(last);
@@ -821,6 +832,14 @@ void MeshArrays::release()
         for (std::vector<unsigned>* v : {&tri_slot_[pass], &line_slot_[pass], &point_number_[pass]})
             std::vector<unsigned>().swap(*v);
     depth_.set({}, 0, 0);
+}
+
+std::size_t MeshArrays::bytes() const
+{
+    std::size_t n = sizeof(float) * (verts_.capacity() + point_pos_.capacity() + window_xyz_.capacity());
+    n += sizeof(unsigned) * (tri.capacity() + line.capacity() + point_of_.capacity() + shown_.capacity());
+    if (buffer_ != 0) n += 10 * sizeof(float) * point_of_.size();
+    return n;
 }
 
 void MeshArrays::draw_list(GLenum mode, const unsigned* idx, std::size_t count, unsigned lo, unsigned hi) const
@@ -949,10 +968,11 @@ void MeshArrays::draw(bool lit)
 
 void Segments::clear()
 {
-    a.clear();
-    b.clear();
-    element.clear();
-    pass.clear();
+    // The memory goes too: a frame with fewer segments holds only its own.
+    std::vector<int>().swap(a);
+    std::vector<int>().swap(b);
+    std::vector<int>().swap(element);
+    std::vector<unsigned char>().swap(pass);
 }
 
 void SegmentCollector::start(std::size_t drawings)
@@ -1017,9 +1037,10 @@ void SegmentCollector::finish(Segments& out)
         out.element.push_back(en.element);
         out.pass.push_back(static_cast<unsigned char>(en.pass));
     }
-    // The table is not needed until the next collection.
+    // The table and the entries are not needed until the next collection.
     std::vector<unsigned long long>().swap(keys_);
     std::vector<int>().swap(slot_);
+    std::vector<Entry>().swap(entries_);
 }
 
 }   // namespace

@@ -6,10 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "common/blocks.h"
 #include "common/read_sequence.h"
 #include "common/viewer_state.h"
 #include "common_gr/common_gr.h"
@@ -34,14 +31,6 @@ void closed()
     if (!ending) std::exit(0);
 }
 
-// Freed memory the C library still holds goes back to the system.
-void give_back_memory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 }   // namespace
 
 void build_symbol_lists(const Viewer& v)
@@ -63,6 +52,7 @@ void build_symbol_lists(const Viewer& v)
 
 void start(const Viewer& v, int* argc, char** argv)
 {
+    hand_back_large_memory();
     far = 10.0;
     read_model(v.model(), false);
 

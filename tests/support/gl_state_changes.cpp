@@ -326,6 +326,13 @@ void load_and_set_up(const ViewerUnderTest& u, TempDir& dir)
     ControlDimInit();
 }
 
+void turn_so_depth_shows()
+{
+    xAngle = -35;
+    yAngle = 25;
+    zAngle = 10;
+}
+
 // The lists a case made, in the window the next case draws in.
 void delete_lists(const viewer::Viewer& v)
 {
@@ -381,9 +388,7 @@ void StateChanges::run()
     // the mode and the state before the change. What the drawing keeps of
     // the frames on the way there is dropped: the state before the change
     // is drawn afresh, and the drawing keeps only what that state gave it.
-    xAngle = -35;
-    yAngle = 25;
-    zAngle = 10;
+    turn_so_depth_shows();
     for (const std::vector<Step>& steps :
          {keys('p') + keys(c.change.colour ? c.change.colour : u.colour_key), c.mode_steps, c.change.before})
         for (const Step& s : steps) s(u);
@@ -501,9 +506,7 @@ TEST_P(InSight, LeavesOutOnlyWhatDrawsNothing)
     if (HasFatalFailure()) return;
     ScopedChdir cd(dir.path());
     ScopedPromptInput no_answers("");
-    xAngle = -35;
-    yAngle = 25;
-    zAngle = 10;
+    turn_so_depth_shows();
     for (const Step& s : keys('p') + keys(u.colour_key) + c.steps) s(u);
     if (HasFatalFailure()) return;
     // Each picture the second frame of its state (lit, the planes take the
