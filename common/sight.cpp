@@ -150,11 +150,25 @@ std::size_t triangles_in_sight(const std::vector<float>& window, const unsigned*
     return kept / 3;
 }
 
-void DepthMap::set(std::vector<float>&& depth, int width, int height)
+float* DepthMap::pixels(int width, int height)
 {
-    depth_ = std::move(depth);
+    // Kept from frame to frame: a frame of the same size takes no memory.
+    depth_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     width_ = width;
     height_ = height;
+    return depth_.data();
+}
+
+void DepthMap::clear()
+{
+    std::vector<float>().swap(depth_);
+    std::vector<float>().swap(tiles_);
+    width_ = height_ = tiles_wide_ = 0;
+}
+
+void DepthMap::set()
+{
+    const int width = width_, height = height_;
     tiles_wide_ = (width + 3) / 4;
     const int tiles_high = (height + 3) / 4;
     tiles_.assign(static_cast<std::size_t>(tiles_wide_) * static_cast<std::size_t>(tiles_high), 0.0f);

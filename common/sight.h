@@ -44,7 +44,12 @@ std::size_t triangles_in_sight(const std::vector<float>& window, const unsigned*
 // with the deepest value of every 4 x 4 pixel tile.
 class DepthMap {
 public:
-    void set(std::vector<float>&& depth, int width, int height);
+    // The depth buffer to fill, width x height, row by row from the bottom;
+    // then set() finds the tiles.
+    float* pixels(int width, int height);
+    void set();
+    // Gives its memory back.
+    void clear();
     int width() const { return width_; }
     int height() const { return height_; }
     float at(int x, int y) const { return depth_[static_cast<std::size_t>(y) * width_ + x]; }

@@ -831,7 +831,7 @@ void MeshArrays::release()
     for (int pass = 0; pass < 2; ++pass)
         for (std::vector<unsigned>* v : {&tri_slot_[pass], &line_slot_[pass], &point_number_[pass]})
             std::vector<unsigned>().swap(*v);
-    depth_.set({}, 0, 0);
+    depth_.clear();
 }
 
 std::size_t MeshArrays::bytes() const

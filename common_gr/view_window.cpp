@@ -33,15 +33,15 @@ WindowView current_view()
 
 void read_depth(const WindowView& v, DepthMap& map)
 {
-    std::vector<float> depth(static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height));
+    float* depth = map.pixels(v.width, v.height);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadPixels(v.x, v.y, v.width, v.height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    glReadPixels(v.x, v.y, v.width, v.height, GL_DEPTH_COMPONENT, GL_FLOAT, depth);
     glPopClientAttrib();
-    map.set(std::move(depth), v.width, v.height);
+    map.set();
 }
 
 }   // namespace viewer

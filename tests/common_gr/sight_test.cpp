@@ -7,6 +7,7 @@
 #include <GL/freeglut.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -226,7 +227,8 @@ TEST_F(Sight, BehindTheEyeKept)
     EXPECT_EQ(window[3], 0.0f);
     EXPECT_EQ(kept_triangles(window, {0, 1, 2}).size(), 3u);
     viewer::DepthMap depth;
-    depth.set(std::vector<float>(kSize * kSize, 0.0f), kSize, kSize);
+    std::fill(depth.pixels(kSize, kSize), depth.pixels(kSize, kSize) + kSize * kSize, 0.0f);
+    depth.set();
     EXPECT_EQ(kept_segments(window, depth, 2.0f, {0, 1}).size(), 2u);
 }
 
