@@ -844,11 +844,19 @@ std::size_t MeshArrays::bytes() const
 
 void MeshArrays::draw_list(GLenum mode, const unsigned* idx, std::size_t count, unsigned lo, unsigned hi) const
 {
-    // In pieces a GLsizei can count, whole primitives each.
-    const std::size_t piece = std::size_t(3) << 28;
-    for (std::size_t first = 0; first < count; first += piece)
-        glDrawRangeElements(mode, lo, hi, static_cast<GLsizei>(std::min(count - first, piece)), GL_UNSIGNED_INT,
-                            idx + first);
+    // A long list goes in pieces, each with the range of the vertices it
+    // reads: GL sets up, and keeps memory for, the whole range of a call.
+    // A piece holds whole primitives (a multiple of 6 indices).
+    const std::size_t piece = std::size_t(6) << 18;
+    if (count <= piece) {
+        glDrawRangeElements(mode, lo, hi, static_cast<GLsizei>(count), GL_UNSIGNED_INT, idx);
+        return;
+    }
+    for (std::size_t first = 0; first < count; first += piece) {
+        const std::size_t n = std::min(count - first, piece);
+        const auto range = std::minmax_element(idx + first, idx + first + n);
+        glDrawRangeElements(mode, *range.first, *range.second, static_cast<GLsizei>(n), GL_UNSIGNED_INT, idx + first);
+    }
 }
 
 // What leaving primitives out relies on: filled triangles and lines drawn
