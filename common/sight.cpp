@@ -1,10 +1,7 @@
 #include "common/sight.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <memory>
-#include <thread>
 
 #include "common/parallel.h"
 
@@ -16,59 +13,53 @@ namespace {
 // rasterises: GL works in single precision and snaps to a fine grid.
 constexpr double kSlack = 1.0 / 32.0;
 
-// Calls keep(i, at) for the items [0, n), where each item may write up to
-// `most` values at `at` and returns how many it wrote, on worker threads in
-// consecutive pieces; draw gets each piece's values on this thread, in
-// order, as soon as the piece is done. Returns how many values were kept.
-template <class Keep>
-std::size_t filter_pieces(long long n, std::size_t most, std::vector<unsigned>& scratch, Keep&& keep, const Piece& draw)
+// The primitives of idx (Corners vertex indices each) for which hidden,
+// given their corners' window places, is false: tested in parts on the
+// cores, each part drawn on this thread as soon as it is tested, in order.
+// Returns how many are kept.
+template <int Corners, class Hidden>
+std::size_t keep_in_sight(const std::vector<float>& window, const unsigned* point_of, const std::vector<unsigned>& idx,
+                          std::vector<unsigned>& scratch, const Piece& draw, Hidden&& hidden)
 {
-    scratch.resize(static_cast<std::size_t>(n) * most);
-    struct Done {
-        std::size_t written = 0;
+    const long long n = static_cast<long long>(idx.size() / Corners);
+    scratch.resize(idx.size());
+    struct Part {
+        std::size_t kept = 0;
         unsigned lo = ~0u, hi = 0;
     };
-    auto fill = [&](long long b, long long e, Done& d) {
-        unsigned* const start = scratch.data() + static_cast<std::size_t>(b) * most;
-        unsigned* at = start;
-        for (long long i = b; i < e; ++i) at += keep(i, at);
-        d.written = static_cast<std::size_t>(at - start);
-        for (const unsigned* p = start; p < at; ++p) {
-            d.lo = std::min(d.lo, *p);
-            d.hi = std::max(d.hi, *p);
-        }
-    };
-    // Pieces as many as the threads: each drawing call sets up the range of
-    // vertices it reads.
-    const int workers = parallel_parts(n);
-    const long long pieces = std::min<long long>(n, workers);
-    std::vector<Done> done(static_cast<std::size_t>(std::max<long long>(pieces, 1)));
-    if (workers <= 1) {
-        fill(0, n, done[0]);
-        if (done[0].written) draw(scratch.data(), done[0].written, done[0].lo, done[0].hi);
-        return done[0].written;
-    }
-    std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[static_cast<std::size_t>(pieces)]);
-    for (long long k = 0; k < pieces; ++k) ready[k].store(false);
-    std::atomic<long long> next{0};
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(workers));
-    for (int w = 0; w < workers; ++w)
-        threads.emplace_back([&] {
-            for (long long k; (k = next.fetch_add(1)) < pieces;) {
-                fill(n * k / pieces, n * (k + 1) / pieces, done[static_cast<std::size_t>(k)]);
-                ready[k].store(true, std::memory_order_release);
-            }
-        });
+    // As many parts as threads: each drawing call sets up the range of
+    // vertices it reads, given with it.
+    std::vector<Part> parts(static_cast<std::size_t>(parallel_parts(n)));
     std::size_t kept = 0;
-    for (long long k = 0; k < pieces; ++k) {
-        while (!ready[k].load(std::memory_order_acquire)) std::this_thread::yield();
-        const Done& d = done[static_cast<std::size_t>(k)];
-        if (d.written) draw(scratch.data() + static_cast<std::size_t>(n * k / pieces) * most, d.written, d.lo, d.hi);
-        kept += d.written;
-    }
-    for (std::thread& t : threads) t.join();
-    return kept;
+    parallel_in_order(
+        n,
+        [&](int part, long long b, long long e) {
+            Part& p = parts[static_cast<std::size_t>(part)];
+            unsigned* at = scratch.data() + Corners * static_cast<std::size_t>(b);
+            for (long long i = b; i < e; ++i) {
+                const unsigned* v = &idx[Corners * static_cast<std::size_t>(i)];
+                const float* w[Corners];
+                bool placed = true;
+                for (int c = 0; c < Corners; ++c) {
+                    w[c] = &window[4 * static_cast<std::size_t>(point_of[v[c]])];
+                    placed = placed && w[c][3] != 0;
+                }
+                if (placed && hidden(w)) continue;
+                for (int c = 0; c < Corners; ++c) {
+                    at[c] = v[c];
+                    p.lo = std::min(p.lo, v[c]);
+                    p.hi = std::max(p.hi, v[c]);
+                }
+                at += Corners;
+                p.kept += Corners;
+            }
+        },
+        [&](int part, long long b, long long) {
+            const Part& p = parts[static_cast<std::size_t>(part)];
+            if (p.kept) draw(scratch.data() + Corners * static_cast<std::size_t>(b), p.kept, p.lo, p.hi);
+            kept += p.kept;
+        });
+    return kept / Corners;
 }
 
 }   // namespace
@@ -135,19 +126,8 @@ bool covers_no_centre(const float* a, const float* b, const float* c)
 std::size_t triangles_in_sight(const std::vector<float>& window, const unsigned* point_of,
                                const std::vector<unsigned>& idx, std::vector<unsigned>& scratch, const Piece& draw)
 {
-    const std::size_t kept = filter_pieces(
-        static_cast<long long>(idx.size() / 3), 3, scratch,
-        [&](long long t, unsigned* o) {
-            const unsigned* v = &idx[static_cast<std::size_t>(3 * t)];
-            const float* a = &window[4 * static_cast<std::size_t>(point_of[v[0]])];
-            const float* b = &window[4 * static_cast<std::size_t>(point_of[v[1]])];
-            const float* c = &window[4 * static_cast<std::size_t>(point_of[v[2]])];
-            if (a[3] != 0 && b[3] != 0 && c[3] != 0 && covers_no_centre(a, b, c)) return 0;
-            std::copy(v, v + 3, o);
-            return 3;
-        },
-        draw);
-    return kept / 3;
+    return keep_in_sight<3>(window, point_of, idx, scratch, draw,
+                            [](const float* const* w) { return covers_no_centre(w[0], w[1], w[2]); });
 }
 
 float* DepthMap::pixels(int width, int height)
@@ -247,19 +227,8 @@ std::size_t segments_in_sight(const std::vector<float>& window, const unsigned* 
                               float width, const std::vector<unsigned>& idx, std::vector<unsigned>& scratch,
                               const Piece& draw)
 {
-    const std::size_t kept = filter_pieces(
-        static_cast<long long>(idx.size() / 2), 2, scratch,
-        [&](long long s, unsigned* o) {
-            const unsigned* v = &idx[static_cast<std::size_t>(2 * s)];
-            const float* a = &window[4 * static_cast<std::size_t>(point_of[v[0]])];
-            const float* b = &window[4 * static_cast<std::size_t>(point_of[v[1]])];
-            if (a[3] != 0 && b[3] != 0 && hidden_segment(a, b, depth, width)) return 0;
-            o[0] = v[0];
-            o[1] = v[1];
-            return 2;
-        },
-        draw);
-    return kept / 2;
+    return keep_in_sight<2>(window, point_of, idx, scratch, draw,
+                            [&](const float* const* w) { return hidden_segment(w[0], w[1], depth, width); });
 }
 
 }   // namespace viewer

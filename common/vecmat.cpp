@@ -24,7 +24,7 @@ int normal(double* v)
     return 1;
 }
 
-int normcrossX(const double* a, const double* b, double* out)
+void cross(const double* a, const double* b, double* out)
 {
     // Computed into locals first, so that out may even overlap a or b.
     const double x = a[1] * b[2] - a[2] * b[1];
@@ -33,6 +33,11 @@ int normcrossX(const double* a, const double* b, double* out)
     out[0] = x;
     out[1] = y;
     out[2] = z;
+}
+
+int normcrossX(const double* a, const double* b, double* out)
+{
+    cross(a, b, out);
     return normal(out);
 }
 

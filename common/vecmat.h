@@ -8,6 +8,8 @@
 int normal(double* v);
 // out = a x b, normalised as normal() does (unnormalised and 0 when short).
 int normcrossX(const double* a, const double* b, double* out);
+// The cross product a x b (out may overlap a or b).
+void cross(const double* a, const double* b, double* out);
 // product (n x m) = A (n x p) * B (p x m). Returns 1.
 int matX(double* product, const double* A, const double* B, int n, int m, int p);
 // *result = sum of A[i] * B[i], i < n. Returns 1.

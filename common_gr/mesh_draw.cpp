@@ -11,12 +11,12 @@
 
 #include "common/blocks.h"
 #include "common/model_arrays.h"
-#include "common/sight.h"
-#include "common_gr/view_window.h"
 #include "common/shared_faces.h"
+#include "common/sight.h"
 #include "common/viewer_state.h"
 #include "common_gr/color_gr.h"
 #include "common_gr/common_gr.h"
+#include "common_gr/view_window.h"
 
 namespace viewer {
 
@@ -24,10 +24,8 @@ bool exact_drawing = false;
 bool leave_out_unseen = true;
 
 namespace {
-FrameCounts counts;   // of the last frame drawn from the arrays
-}   // namespace
 
-namespace {
+FrameCounts counts;   // of the last frame drawn from the arrays
 
 void display(void (*disp_vectors)(), void (*force_vectors)(), void (*more_symbols)(), void (*meshdraw)(),
              void (*render)(), bool plane_between_symbols)
@@ -521,14 +519,9 @@ public:
         }
         // The rows of projection x modelview that give z and w in clip space;
         // a point lies beyond the near plane when z + w < 0.
-        GLdouble mv[16], pr[16];
-        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-        glGetDoublev(GL_PROJECTION_MATRIX, pr);
+        const WindowView view = current_view();
         double row[4];   // the z row plus the w row
-        for (int j = 0; j < 4; ++j) {
-            row[j] = 0;
-            for (int k = 0; k < 4; ++k) row[j] += (pr[4 * k + 2] + pr[4 * k + 3]) * mv[4 * j + k];
-        }
+        for (int j = 0; j < 4; ++j) row[j] = view.m[4 * j + 2] + view.m[4 * j + 3];
         auto beyond = [&](const double* v) { return row[0] * v[0] + row[1] * v[1] + row[2] * v[2] + row[3] < 0; };
         for (int pass = 0; pass < 2; ++pass) {
             const Box& b = box_[pass];
@@ -910,13 +903,14 @@ void MeshArrays::draw(bool lit)
             glEnable(GL_COLOR_MATERIAL);
         }
         // The triangles drawn piece by piece as they are found in sight.
-        if (in_sight)
+        if (in_sight) {
             counts.triangles_drawn = triangles_in_sight(window_xyz_, point_of_.data(), tri, shown_,
                                                         [&](const unsigned* idx, std::size_t n, unsigned lo,
                                                             unsigned hi) { draw_list(GL_TRIANGLES, idx, n, lo, hi); });
-        else
+        } else {
             draw_list(GL_TRIANGLES, tri.data(), tri.size(), tri_lo_, tri_hi_);
-        if (!in_sight) counts.triangles_drawn = tri.size() / 3;
+            counts.triangles_drawn = tri.size() / 3;
+        }
         if (lit) glDisable(GL_COLOR_MATERIAL);
         glDisableClientState(GL_NORMAL_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
@@ -954,13 +948,14 @@ void MeshArrays::draw(bool lit)
             glGetIntegerv(GL_SHADE_MODEL, &shade);
             glShadeModel(GL_FLAT);
         }
-        if (behind)
+        if (behind) {
             counts.segments_drawn = segments_in_sight(window_xyz_, point_of_.data(), depth_, width, line, shown_,
                                                       [&](const unsigned* idx, std::size_t n, unsigned lo,
                                                           unsigned hi) { draw_list(GL_LINES, idx, n, lo, hi); });
-        else
+        } else {
             draw_list(GL_LINES, line.data(), line.size(), line_lo_, line_hi_);
-        if (!behind) counts.segments_drawn = line.size() / 2;
+            counts.segments_drawn = line.size() / 2;
+        }
         if (!lit) glShadeModel(static_cast<GLenum>(shade));
         if (lines_lit) {
             glDisable(GL_COLOR_MATERIAL);

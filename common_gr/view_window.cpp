@@ -2,9 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <utility>
-#include <vector>
-
 namespace viewer {
 
 WindowView current_view()

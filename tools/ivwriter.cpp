@@ -135,9 +135,7 @@ void huge_triangle_normal(const double* p0, const double* p1, const double* p2, 
         d1[i] = std::ldexp(p0[i], k) - std::ldexp(p1[i], k);
         d2[i] = std::ldexp(p0[i], k) - std::ldexp(p2[i], k);
     }
-    n[0] = d1[1] * d2[2] - d1[2] * d2[1];
-    n[1] = d1[2] * d2[0] - d1[0] * d2[2];
-    n[2] = d1[0] * d2[1] - d1[1] * d2[0];
+    cross(d1, d2, n);
     const double m = largest_magnitude(n, 3);
     if (m == 0) {
         normal(n);   // prints "zero length vector" and leaves the product
@@ -160,12 +158,10 @@ int crossX(const double* coord, int a, int b, int c, std::FILE* o)
     const double d2[3] = {p0[0] - p2[0], p0[1] - p2[1], p0[2] - p2[2]};
     // The plain product wherever its length squared is a finite number: the
     // normal of every ordinary model, to the bit.
-    const double x = d1[1] * d2[2] - d1[2] * d2[1];
-    const double y = d1[2] * d2[0] - d1[0] * d2[2];
-    const double z = d1[0] * d2[1] - d1[1] * d2[0];
     double n[3];
-    if (std::isfinite(x * x + y * y + z * z))
-        normcrossX(d1, d2, n);
+    cross(d1, d2, n);
+    if (std::isfinite(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]))
+        normal(n);
     else
         huge_triangle_normal(p0, p1, p2, n);
     std::fprintf(o, "%9.5f %9.5f %9.5f \n", n[0], n[1], n[2]);

@@ -25,7 +25,6 @@ ktest::ViewerUnderTest frames()
 
 const ktest::ViewerUnderTest kFrames = frames();
 
-INSTANTIATE_TEST_SUITE_P(Beam, StateChanges, ::testing::ValuesIn(ktest::state_cases(kFrames)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Beam, InSight, ::testing::ValuesIn(ktest::sight_cases(kFrames)), ktest::sight_name);
+KORVAT_VIEWER_TABLES(Beam, kFrames);
 
 }   // namespace

@@ -39,11 +39,8 @@ const ktest::ViewerUnderTest kBlock = solid(ktest::on_sample(brick::brick_viewer
 const ktest::ViewerUnderTest kTetraBlock = block_of(tetra::tetra_viewer, teMenuSelect, ".ote", solid_block::tetra_cube);
 const ktest::ViewerUnderTest kWedgeBlock = block_of(wedge::wedge_viewer, weMenuSelect, ".owe", solid_block::wedge_cube);
 
-INSTANTIATE_TEST_SUITE_P(Brick, StateChanges, ::testing::ValuesIn(ktest::state_cases(kBlock)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Brick, InSight, ::testing::ValuesIn(ktest::sight_cases(kBlock)), ktest::sight_name);
-INSTANTIATE_TEST_SUITE_P(Tetra, StateChanges, ::testing::ValuesIn(ktest::state_cases(kTetraBlock)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Tetra, InSight, ::testing::ValuesIn(ktest::sight_cases(kTetraBlock)), ktest::sight_name);
-INSTANTIATE_TEST_SUITE_P(Wedge, StateChanges, ::testing::ValuesIn(ktest::state_cases(kWedgeBlock)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Wedge, InSight, ::testing::ValuesIn(ktest::sight_cases(kWedgeBlock)), ktest::sight_name);
+KORVAT_VIEWER_TABLES(Brick, kBlock);
+KORVAT_VIEWER_TABLES(Tetra, kTetraBlock);
+KORVAT_VIEWER_TABLES(Wedge, kWedgeBlock);
 
 }   // namespace

@@ -607,19 +607,9 @@ def fail(msg, viewer=None):
     sys.exit(1)
 
 
-def poll_for(cond, timeout, viewer, what):
-    """Whether cond() came true within the time-out (the program must not end)."""
-    end = time.time() + timeout
-    while time.time() < end:
-        if cond():
-            return True
-        if viewer.proc.poll() is not None:
-            fail("the program ended (status %d) while waiting for %s" % (viewer.proc.returncode, what), viewer)
-        time.sleep(0.1)
-    return False
-
-
-def wait_for(what, cond, timeout, viewer=None):
+def poll_for(what, cond, timeout, viewer=None):
+    """cond()'s value once it is true within the time-out, else None; the
+    program must not end meanwhile."""
     end = time.time() + timeout
     while time.time() < end:
         value = cond()
@@ -628,7 +618,14 @@ def wait_for(what, cond, timeout, viewer=None):
         if viewer is not None and viewer.proc.poll() is not None:
             fail("the program ended (status %d) while waiting for %s" % (viewer.proc.returncode, what), viewer)
         time.sleep(0.1)
-    fail("timed out waiting for " + what, viewer)
+    return None
+
+
+def wait_for(what, cond, timeout, viewer=None):
+    value = poll_for(what, cond, timeout, viewer)
+    if not value:
+        fail("timed out waiting for " + what, viewer)
+    return value
 
 
 def xdotool(*args):
@@ -706,7 +703,7 @@ def screenshot(viewer, wid, directory, previous_mtime, ready=None):
             key(wid, "y")
             if attempt == 5:
                 wait_for("Screen.tga", written, 5, viewer)
-            elif poll_for(written, 5, viewer, "Screen.tga"):
+            elif poll_for("Screen.tga", written, 5, viewer):
                 break
         time.sleep(0.2)
         previous_mtime = os.stat(shot).st_mtime_ns

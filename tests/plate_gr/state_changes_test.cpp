@@ -20,7 +20,6 @@ ktest::ViewerUnderTest slab()
 
 const ktest::ViewerUnderTest kSlab = slab();
 
-INSTANTIATE_TEST_SUITE_P(Plate, StateChanges, ::testing::ValuesIn(ktest::state_cases(kSlab)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Plate, InSight, ::testing::ValuesIn(ktest::sight_cases(kSlab)), ktest::sight_name);
+KORVAT_VIEWER_TABLES(Plate, kSlab);
 
 }   // namespace

@@ -20,7 +20,6 @@ ktest::ViewerUnderTest bracket()
 
 const ktest::ViewerUnderTest kBracket = bracket();
 
-INSTANTIATE_TEST_SUITE_P(Quad, StateChanges, ::testing::ValuesIn(ktest::state_cases(kBracket)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Quad, InSight, ::testing::ValuesIn(ktest::sight_cases(kBracket)), ktest::sight_name);
+KORVAT_VIEWER_TABLES(Quad, kBracket);
 
 }   // namespace

@@ -20,7 +20,6 @@ ktest::ViewerUnderTest strip()
 
 const ktest::ViewerUnderTest kStrip = strip();
 
-INSTANTIATE_TEST_SUITE_P(Shell, StateChanges, ::testing::ValuesIn(ktest::state_cases(kStrip)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Shell, InSight, ::testing::ValuesIn(ktest::sight_cases(kStrip)), ktest::sight_name);
+KORVAT_VIEWER_TABLES(Shell, kStrip);
 
 }   // namespace

@@ -7,9 +7,10 @@
 //
 // A family's test binary describes its viewer and a model it shows (a
 // ViewerUnderTest that lives to the end of the program), and runs the
-// table (StateChanges.DrawnAsAfresh) on it:
+// table (StateChanges.DrawnAsAfresh) and the one below on it:
+//   using ktest::InSight;
 //   using ktest::StateChanges;
-//   INSTANTIATE_TEST_SUITE_P(Fam, StateChanges, ::testing::ValuesIn(ktest::state_cases(kModel)), ktest::case_name);
+//   KORVAT_VIEWER_TABLES(Fam, kModel);
 #ifndef KORVAT_TESTS_SUPPORT_GL_STATE_CHANGES_H
 #define KORVAT_TESTS_SUPPORT_GL_STATE_CHANGES_H
 
@@ -100,8 +101,7 @@ protected:
 // nothing: the viewer's frame in a view and mode is the same, pixel for
 // pixel, drawn with and without leaving it out. The views include the
 // model seen from afar (its triangles fall between the pixel centres) and
-// from inside it. A family's test binary runs it as
-//   INSTANTIATE_TEST_SUITE_P(Fam, InSight, ::testing::ValuesIn(ktest::sight_cases(kModel)), ktest::sight_name);
+// from inside it.
 struct SightCase {
     const ViewerUnderTest* viewer = nullptr;
     std::string name;
@@ -122,5 +122,10 @@ protected:
 };
 
 }   // namespace ktest
+
+// Both tables on a family's viewer and model (a ViewerUnderTest).
+#define KORVAT_VIEWER_TABLES(Family, model)                                                                           \
+    INSTANTIATE_TEST_SUITE_P(Family, StateChanges, ::testing::ValuesIn(ktest::state_cases(model)), ktest::case_name); \
+    INSTANTIATE_TEST_SUITE_P(Family, InSight, ::testing::ValuesIn(ktest::sight_cases(model)), ktest::sight_name)
 
 #endif

@@ -21,7 +21,6 @@ ktest::ViewerUnderTest fin()
 
 const ktest::ViewerUnderTest kFin = fin();
 
-INSTANTIATE_TEST_SUITE_P(Thermal, StateChanges, ::testing::ValuesIn(ktest::state_cases(kFin)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Thermal, InSight, ::testing::ValuesIn(ktest::sight_cases(kFin)), ktest::sight_name);
+KORVAT_VIEWER_TABLES(Thermal, kFin);
 
 }   // namespace

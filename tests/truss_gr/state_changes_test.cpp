@@ -21,7 +21,6 @@ ktest::ViewerUnderTest bridge()
 
 const ktest::ViewerUnderTest kBridge = bridge();
 
-INSTANTIATE_TEST_SUITE_P(Truss, StateChanges, ::testing::ValuesIn(ktest::state_cases(kBridge)), ktest::case_name);
-INSTANTIATE_TEST_SUITE_P(Truss, InSight, ::testing::ValuesIn(ktest::sight_cases(kBridge)), ktest::sight_name);
+KORVAT_VIEWER_TABLES(Truss, kBridge);
 
 }   // namespace
